@@ -1,0 +1,25 @@
+// What the read buttons put in the boxes, from the values and texts the simulator gives.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tarnwick {
+
+// An airspeed held as knots × 128: the whole knots, halves to even.
+std::wstring SpeedText(std::int32_t speedTimes128);
+
+// An altitude in whole metres: the whole feet, halves to even, saturated to the 32-bit range.
+std::wstring AltitudeFeetText(std::int32_t metres);
+
+// A text from the simulator as a box shows it: spaces stripped at the very start and end, then
+// cut at the first NUL. The simulator writes numbers with a full stop; a numeric text gets the
+// user's decimal separator instead, so that the calculator reads the number the simulator meant.
+std::wstring SimTextForBox(std::wstring_view simText, wchar_t decimalSeparator);
+
+// A distance text from the simulator: as SimTextForBox, and a number rounded to whole miles
+// (halves away from zero); a text that is not a number is kept as it is.
+std::wstring DistanceTextForBox(std::wstring_view simText, wchar_t decimalSeparator);
+
+} // namespace tarnwick
