@@ -1,0 +1,62 @@
+// The stand-in simulator module: a program in the simulator-side module's place, for the link's
+// tests and for trying the read buttons without a simulator.
+#include "simlink/fsuipc.h"
+#include "simlink/link_contract.h"
+#include "simlink/win32/win_handles.h"
+#include "tools/standin/standin_options.h"
+#include "tools/standin/standin_window.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace tarnwick;
+
+// Another program holding a client's block name: that client can then not create its block.
+UniqueHandle TakeBlockName(std::uint32_t processId) {
+    const std::string name = BlockName(processId);
+    return UniqueHandle(CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
+                                           link::kBlockSize, name.c_str()));
+}
+
+int RunMessageLoop() {
+    MSG message;
+    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+    return static_cast<int>(message.wParam);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    standin::StandinOptions options;
+    std::string error;
+    if (!standin::ParseOptions(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
+        std::fprintf(stderr, "%s\n%s", error.c_str(), standin::kUsage);
+        return 2;
+    }
+    UniqueHandle takenName;
+    if (options.takeBlockOf) {
+        takenName = TakeBlockName(*options.takeBlockOf);
+        if (!takenName) {
+            std::fprintf(stderr, "cannot create the block name of process %u\n",
+                         static_cast<unsigned>(*options.takeBlockOf));
+            return 1;
+        }
+    }
+    standin::StandinWindow window(options);
+    if (!window.Create(GetModuleHandleW(nullptr))) {
+        std::fprintf(stderr, "cannot create the %s window\n", options.windowClass.c_str());
+        return 1;
+    }
+    // Whoever started the stand-in waits for this line before talking to it.
+    std::printf("TarnwickStandin ready: %s\n", options.windowClass.c_str());
+    std::fflush(stdout);
+    return RunMessageLoop();
+}

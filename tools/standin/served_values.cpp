@@ -1,0 +1,116 @@
+// The stand-in module's value table: which value lies at which offset, byte by byte.
+#include "tools/standin/served_values.h"
+
+#include "simlink/link_contract.h"
+
+#include <type_traits>
+
+namespace tarnwick::standin {
+
+namespace {
+
+enum class Access { Read, Write, ReadWrite };
+
+struct Slot {
+    link::SimOffset where;
+    Access access;
+    std::byte (*get)(const ServedValues&, int index);
+    void (*set)(ServedValues&, int index, std::byte value);
+
+    bool Holds(std::int64_t address) const {
+        return address >= where.offset && address < std::int64_t{where.offset} + where.size;
+    }
+};
+
+template <auto Field>
+Slot NumberSlot(link::SimOffset where, Access access) {
+    return {where, access,
+            [](const ServedValues& values, int index) {
+                const auto bits = static_cast<std::uint32_t>(values.*Field);
+                return static_cast<std::byte>((bits >> (8 * index)) & 0xFF);
+            },
+            [](ServedValues& values, int index, std::byte value) {
+                auto bits = static_cast<std::uint32_t>(values.*Field);
+                bits &= ~(0xFFu << (8 * index));
+                bits |= std::to_integer<std::uint32_t>(value) << (8 * index);
+                values.*Field = static_cast<std::remove_reference_t<decltype(values.*Field)>>(bits);
+            }};
+}
+
+template <auto Field>
+Slot TextSlot(link::SimOffset where) {
+    return {where, Access::ReadWrite,
+            [](const ServedValues& values, int index) {
+                return static_cast<std::byte>((values.*Field)[std::size_t(index)]);
+            },
+            [](ServedValues& values, int index, std::byte value) {
+                (values.*Field)[std::size_t(index)] = static_cast<char>(value);
+            }};
+}
+
+const std::array<Slot, 10>& Slots() {
+    static const std::array<Slot, 10> slots{
+        NumberSlot<&ServedValues::trueAirspeed>(link::kTrueAirspeed, Access::ReadWrite),
+        NumberSlot<&ServedValues::indicatedAirspeed>(link::kIndicatedAirspeed, Access::ReadWrite),
+        NumberSlot<&ServedValues::altitudeMetres>(link::kAltitude, Access::ReadWrite),
+        TextSlot<&ServedValues::dme1Distance>(link::kDme1Distance),
+        TextSlot<&ServedValues::dme1Speed>(link::kDme1Speed),
+        TextSlot<&ServedValues::dme2Distance>(link::kDme2Distance),
+        TextSlot<&ServedValues::dme2Speed>(link::kDme2Speed),
+        NumberSlot<&ServedValues::moduleVersion>(link::kModuleVersion, Access::Read),
+        NumberSlot<&ServedValues::simVersion>(link::kSimVersion, Access::Read),
+        NumberSlot<&ServedValues::clientVersion>(link::kClientVersion, Access::Write),
+    };
+    return slots;
+}
+
+const Slot* FindSlot(std::int64_t address, Access unwanted) {
+    for (const Slot& slot : Slots())
+        if (slot.access != unwanted && slot.Holds(address))
+            return &slot;
+    return nullptr;
+}
+
+const Slot* SlotAt(std::int32_t offset) {
+    for (const Slot& slot : Slots())
+        if (slot.where.offset == offset && slot.access != Access::Write)
+            return &slot;
+    return nullptr;
+}
+
+} // namespace
+
+std::byte ServedMemory::Byte(std::int64_t address) const {
+    const Slot* slot = FindSlot(address, Access::Write);
+    return slot ? slot->get(values_, int(address - slot->where.offset)) : std::byte{0};
+}
+
+void ServedMemory::SetByte(std::int64_t address, std::byte value) {
+    // The write-only slot overlaps a read-only one: look for a slot that takes writes.
+    for (const Slot& slot : Slots())
+        if (slot.access != Access::Read && slot.Holds(address)) {
+            slot.set(values_, int(address - slot.where.offset), value);
+            return;
+        }
+}
+
+bool ServedMemory::SetNumber(std::int32_t offset, std::uint32_t number) {
+    const Slot* slot = SlotAt(offset);
+    if (!slot)
+        return false;
+    for (int i = 0; i < slot->where.size; ++i)
+        slot->set(values_, i, static_cast<std::byte>((number >> (8 * i)) & 0xFF));
+    return true;
+}
+
+bool ServedMemory::SetText(std::int32_t offset, std::string_view text) {
+    const Slot* slot = SlotAt(offset);
+    if (!slot)
+        return false;
+    for (int i = 0; i < slot->where.size; ++i)
+        slot->set(values_, i,
+                  static_cast<std::byte>(std::size_t(i) < text.size() ? text[std::size_t(i)] : 0));
+    return true;
+}
+
+} // namespace tarnwick::standin

@@ -1,0 +1,33 @@
+// The stand-in module's command line: the values it serves and the ways it can misbehave.
+#pragma once
+
+#include "tools/standin/served_values.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tarnwick::standin {
+
+struct StandinOptions {
+    std::string windowClass = "UIPCMAIN";
+    bool hidden = false;
+    ServedValues values;
+    std::uintptr_t reply = 1;
+    std::uint32_t stallMs = 0; // before handling each request
+    // After serving, the read record for this simulator offset gets an unknown identifier, or a
+    // size that reaches far past the block.
+    std::optional<std::int32_t> corruptIdentifierAt;
+    std::optional<std::int32_t> corruptSizeAt;
+    // Creates and holds the block name of that client process, as another program might.
+    std::optional<std::uint32_t> takeBlockOf;
+};
+
+// false with a message in `error` when an argument is not understood.
+bool ParseOptions(const std::vector<std::string>& arguments, StandinOptions& options,
+                  std::string& error);
+
+extern const char kUsage[];
+
+} // namespace tarnwick::standin
