@@ -39,8 +39,8 @@ bool StandinProcess::Start(const std::string& arguments, std::string& output) {
     HANDLE writeEnd = nullptr;
     if (!CreatePipe(&readEnd, &writeEnd, &inherit, 0))
         return false;
-    const UniqueHandle reader(readEnd);
-    UniqueHandle writer(writeEnd);
+    const UniqueKernelHandle reader(readEnd);
+    UniqueKernelHandle writer(writeEnd);
     SetHandleInformation(reader.Get(), HANDLE_FLAG_INHERIT, 0);
 
     STARTUPINFOA startup{};
@@ -56,8 +56,8 @@ bool StandinProcess::Start(const std::string& arguments, std::string& output) {
     if (!CreateProcessA(path.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
                         nullptr, &startup, &started))
         return false;
-    process_ = UniqueHandle(started.hProcess);
-    const UniqueHandle thread(started.hThread);
+    process_ = UniqueKernelHandle(started.hProcess);
+    const UniqueKernelHandle thread(started.hThread);
     writer.Reset(); // so that the read ends when the stand-in does
     output = ReadLine(reader.Get());
     return output.rfind("TarnwickStandin ready", 0) == 0;

@@ -2,7 +2,7 @@
 // until its window is up, and ended when the test is done with it.
 #pragma once
 
-#include "simlink/win32/win_handles.h"
+#include "simlink/win32/kernel_handles.h"
 
 #include <string>
 
@@ -21,7 +21,7 @@ public:
     void Stop();
 
 private:
-    UniqueHandle process_;
+    UniqueKernelHandle process_;
 };
 
 } // namespace tarnwick

@@ -2,7 +2,7 @@
 // tests and for trying the read buttons without a simulator.
 #include "simlink/fsuipc.h"
 #include "simlink/link_contract.h"
-#include "simlink/win32/win_handles.h"
+#include "simlink/win32/kernel_handles.h"
 #include "tools/standin/standin_options.h"
 #include "tools/standin/standin_window.h"
 
@@ -17,10 +17,10 @@ namespace {
 using namespace tarnwick;
 
 // Another program holding a client's block name: that client can then not create its block.
-UniqueHandle TakeBlockName(std::uint32_t processId) {
+UniqueKernelHandle TakeBlockName(std::uint32_t processId) {
     const std::string name = BlockName(processId);
-    return UniqueHandle(CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
-                                           link::kBlockSize, name.c_str()));
+    return UniqueKernelHandle(CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
+                                                 link::kBlockSize, name.c_str()));
 }
 
 int RunMessageLoop() {
@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n%s", error.c_str(), standin::kUsage);
         return 2;
     }
-    UniqueHandle takenName;
+    UniqueKernelHandle takenName;
     if (options.takeBlockOf) {
         takenName = TakeBlockName(*options.takeBlockOf);
         if (!takenName) {

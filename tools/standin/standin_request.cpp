@@ -3,7 +3,7 @@
 
 #include "simlink/block_bytes.h"
 #include "simlink/module_side.h"
-#include "simlink/win32/win_handles.h"
+#include "simlink/win32/kernel_handles.h"
 
 #include <array>
 
@@ -33,11 +33,12 @@ LRESULT ServeRequest(WPARAM atom, StandinOptions& options) {
     std::array<char, 64> name{};
     if (GlobalGetAtomNameA(LOWORD(atom), name.data(), int(name.size())) == 0)
         return 0;
-    const UniqueHandle mapping(OpenFileMappingA(FILE_MAP_WRITE, FALSE, name.data()));
+    const UniqueKernelHandle mapping(OpenFileMappingA(FILE_MAP_WRITE, FALSE, name.data()));
     if (!mapping)
         return 0;
     // Mapping exactly the block's size fails for a smaller mapping, so the span below is sound.
-    const UniqueView view(MapViewOfFile(mapping.Get(), FILE_MAP_WRITE, 0, 0, link::kBlockSize));
+    const UniqueMappedView view(
+        MapViewOfFile(mapping.Get(), FILE_MAP_WRITE, 0, 0, link::kBlockSize));
     if (!view)
         return 0;
     const BlockSpan block(static_cast<std::byte*>(view.Get()), link::kBlockSize);
