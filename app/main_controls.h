@@ -1,0 +1,103 @@
+// The main window as designed: its controls with kind, caption and place in twips, its tab order
+// and its menu. The layout is changed here and nowhere else.
+#pragma once
+
+#include "calc/field_texts.h"
+
+#include <cstddef>
+#include <optional>
+#include <span>
+
+namespace tarnwick {
+
+// Control ids start above IDOK and IDCANCEL, which the dialog manager sends for Enter and Esc.
+enum class ControlId : int {
+    None = 0,
+    Label1_0 = 100,
+    txtMilesRemaining,
+    Label1_5,
+    txtSpeed,
+    Label1_1,
+    txtAltitudeNow,
+    Label1_2,
+    txtAltitudeTarget,
+    Label1_3,
+    txtAltitudeRemaining,
+    Label1_6,
+    txtMinutesRemaining,
+    Label1_7,
+    txtReqDescentRate,
+    btnReadFromFS,
+    Frame1,
+    optDME1,
+    optDME2,
+    optIAS,
+    optTAS,
+    btnReadFSDistance,
+    Frame2,
+    optDistDME1,
+    optDistDME2,
+};
+
+inline constexpr std::size_t kControlCount = 24;
+
+// 0 for the first control, up to kControlCount - 1.
+inline std::size_t ControlIndex(ControlId id) {
+    return static_cast<std::size_t>(id) - static_cast<std::size_t>(ControlId::Label1_0);
+}
+
+enum class ControlKind { Label, TextBox, Button, Frame, Option };
+
+enum class ControlNote {
+    None,
+    RightAligned,
+    Input,
+    Output,   // disabled: shown greyed, takes no focus, cannot be edited
+    Selected, // the option selected at start
+};
+
+struct ControlDesign {
+    ControlId id;
+    const wchar_t* name;
+    ControlKind kind;
+    const wchar_t* caption;
+    int left;   // twips from the client area's left, or from the frame's for an option
+    int top;    // twips, likewise
+    int width;  // twips
+    int height; // twips
+    ControlNote note = ControlNote::None;
+    ControlId frame = ControlId::None; // the frame an option belongs to
+};
+
+// The client area, in twips.
+inline constexpr int kClientWidthTwips = 5550;
+inline constexpr int kClientHeightTwips = 3840;
+
+// Every control in the order of the design table.
+std::span<const ControlDesign> MainControls();
+
+// Every control, lowest tab index first; creation follows it, so it is also the z-order.
+std::span<const ControlId> MainTabOrder();
+
+const ControlDesign& Design(ControlId id);
+
+// The box that shows a field, and the field a box shows.
+ControlId BoxOf(Field field);
+std::optional<Field> FieldOf(ControlId box);
+
+enum class MenuId : int {
+    mnuExit = 200,
+    mnuAbout,
+};
+
+struct MenuDesign {
+    const wchar_t* name;
+    const wchar_t* caption;
+    MenuId item;
+    const wchar_t* itemName;
+    const wchar_t* itemCaption;
+};
+
+std::span<const MenuDesign> MainMenu();
+
+} // namespace tarnwick

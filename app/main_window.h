@@ -1,0 +1,81 @@
+// frmMain: the calculator window, its controls and menu, and the wiring of their events.
+#pragma once
+
+#include "app/edit_field_texts.h"
+#include "app/main_controls.h"
+#include "app/win_handles.h"
+#include "settings/remembered_inputs.h"
+#include "settings/settings_store.h"
+
+#include <windows.h>
+
+#include <array>
+#include <string>
+
+namespace tarnwick {
+
+class MainWindow {
+public:
+    MainWindow(SettingsStore& store, wchar_t decimalSeparator);
+    ~MainWindow();
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+
+    // Creates the hidden window with its controls and menu, then runs Form_Load.
+    bool Create(HINSTANCE instance);
+    // Shows the window with the focus, and its text selected, in txtMilesRemaining.
+    void Show(int showCommand);
+
+    HWND Handle() const { return window_; }
+    HWND Control(ControlId id) const;
+    FieldTexts& Texts() { return texts_; }
+    bool IsSelected(ControlId option) const;
+    // Puts a text in an input box as a user's change would: recalculates, then stores it.
+    void SetInputText(Field input, const std::wstring& text);
+
+    static constexpr const wchar_t* kClassName = L"TarnwickMain";
+
+private:
+    struct EventWiring;
+    static const EventWiring kEvents[];
+
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    bool OnCreate();
+    void OnCommand(int id, int notification);
+    void OnActivate(WPARAM wParam);
+    void OnDpiChanged(UINT dpi, const RECT& suggested);
+    void ApplyDpi(UINT dpi);
+    void SelectAllAgain(ControlId box);
+
+    void Form_Load();
+    void txtAltitudeNow_Change();
+    void txtAltitudeTarget_Change();
+    void txtSpeed_Change();
+    void txtMilesRemaining_Change();
+    void txtAltitudeNow_GotFocus();
+    void txtAltitudeTarget_GotFocus();
+    void txtSpeed_GotFocus();
+    void txtMilesRemaining_GotFocus();
+    void btnReadFromFS_Click();
+    void btnReadFSDistance_Click();
+    void mnuExit_Click();
+    void mnuAbout_Click();
+
+    void SelectAllText(ControlId box);
+
+    EditFieldTexts texts_;
+    RememberedInputs inputs_;
+    HINSTANCE instance_ = nullptr;
+    HWND window_ = nullptr;
+    std::array<HWND, kControlCount> controls_{};
+    HWND lastFocus_ = nullptr;
+    // Off while the controls are made, so that nothing is recalculated or stored before Form_Load.
+    bool eventsOn_ = false;
+    UniqueFont font_;
+    UniqueFont labelFont_;
+    UniqueIcon bigIcon_;
+    UniqueIcon smallIcon_;
+};
+
+} // namespace tarnwick

@@ -1,0 +1,103 @@
+// Real input for the window tests: SendInput reaches the window through the system's input queue,
+// as a user's keys and clicks do.
+#include "app/tests/window_test_support.h"
+
+#include "app/edit_field_texts.h"
+#include "app/message_loop.h"
+
+#include <vector>
+
+namespace tarnwick::test {
+namespace {
+
+INPUT Key(WORD virtualKey, bool up) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = virtualKey;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    return input;
+}
+
+void Send(std::vector<INPUT> inputs) {
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+} // namespace
+
+bool Pump(HWND window) {
+    bool quit = false;
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT)
+            quit = true;
+        else
+            DispatchForWindow(window, message);
+    }
+    return quit;
+}
+
+void PressKey(WORD virtualKey) {
+    Send({Key(virtualKey, false), Key(virtualKey, true)});
+}
+
+void PressKeyWith(WORD modifier, WORD virtualKey) {
+    Send(
+        {Key(modifier, false), Key(virtualKey, false), Key(virtualKey, true), Key(modifier, true)});
+}
+
+void TypeText(const std::wstring& text) {
+    for (wchar_t ch : text) {
+        const SHORT scan = VkKeyScanW(ch);
+        const WORD key = LOBYTE(scan);
+        if (scan == -1) {
+            INPUT down{};
+            down.type = INPUT_KEYBOARD;
+            down.ki.wScan = ch;
+            down.ki.dwFlags = KEYEVENTF_UNICODE;
+            INPUT up = down;
+            up.ki.dwFlags |= KEYEVENTF_KEYUP;
+            Send({down, up});
+        } else if (HIBYTE(scan) & 1) {
+            PressKeyWith(VK_SHIFT, key);
+        } else {
+            PressKey(key);
+        }
+    }
+}
+
+void ClickAt(HWND control, double across) {
+    RECT rect;
+    GetWindowRect(control, &rect);
+    const int x = rect.left + static_cast<int>((rect.right - rect.left) * across);
+    const int y = (rect.top + rect.bottom) / 2;
+    INPUT inputs[3] = {};
+    const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN) - 1;
+    const int height = GetSystemMetrics(SM_CYVIRTUALSCREEN) - 1;
+    for (INPUT& input : inputs) {
+        input.type = INPUT_MOUSE;
+        input.mi.dx = MulDiv(x, 65535, width);
+        input.mi.dy = MulDiv(y, 65535, height);
+    }
+    inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
+    inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
+    SendInput(3, inputs, sizeof(INPUT));
+}
+
+Selection SelectionOf(HWND edit) {
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return {start, end};
+}
+
+std::wstring TextOf(HWND window) {
+    return WindowText(window);
+}
+
+void MakeForeground(HWND window) {
+    SetForegroundWindow(window);
+    SetActiveWindow(window);
+}
+
+} // namespace tarnwick::test

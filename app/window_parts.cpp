@@ -1,0 +1,172 @@
+// The main window's pieces, built from the design table at the window's DPI.
+#include "app/window_parts.h"
+
+#include "app/resource.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace tarnwick {
+namespace {
+
+struct ControlClass {
+    const wchar_t* className;
+    DWORD style;
+    DWORD exStyle;
+};
+
+ControlClass ClassOf(const ControlDesign& control) {
+    const DWORD tabStop = WS_TABSTOP;
+    switch (control.kind) {
+    case ControlKind::Label:
+        return {L"STATIC", control.note == ControlNote::RightAligned ? DWORD{SS_RIGHT} : 0, 0};
+    case ControlKind::TextBox: {
+        // Inputs are tab stops; outputs are disabled, so they take no focus and no typing.
+        const DWORD role = control.note == ControlNote::Output ? DWORD{WS_DISABLED} : tabStop;
+        return {L"EDIT", DWORD{ES_LEFT | ES_AUTOHSCROLL} | role, WS_EX_CLIENTEDGE};
+    }
+    case ControlKind::Button:
+        return {L"BUTTON", DWORD{BS_PUSHBUTTON} | tabStop, 0};
+    case ControlKind::Frame:
+        return {L"BUTTON", BS_GROUPBOX, 0};
+    case ControlKind::Option: {
+        // Only the selected option of a frame is its tab stop; the button moves it when checked.
+        const DWORD role = control.note == ControlNote::Selected ? tabStop : 0;
+        return {L"BUTTON", DWORD{BS_AUTORADIOBUTTON} | role, 0};
+    }
+    }
+    return {L"STATIC", 0, 0};
+}
+
+} // namespace
+
+int TwipsToPixels(int twips, UINT dpi) {
+    return MulDiv(twips, static_cast<int>(dpi), 1440);
+}
+
+RECT ControlRect(const ControlDesign& control, UINT dpi) {
+    int left = control.left;
+    int top = control.top;
+    if (control.frame != ControlId::None) {
+        left += Design(control.frame).left;
+        top += Design(control.frame).top;
+    }
+    const int x = TwipsToPixels(left, dpi);
+    const int y = TwipsToPixels(top, dpi);
+    return {x, y, x + TwipsToPixels(control.width, dpi), y + TwipsToPixels(control.height, dpi)};
+}
+
+HWND CreateDesignedControl(const ControlDesign& control, bool startsGroup, HWND parent,
+                           HINSTANCE instance, UINT dpi) {
+    const ControlClass cls = ClassOf(control);
+    const RECT rect = ControlRect(control, dpi);
+    const DWORD style = WS_CHILD | WS_VISIBLE | cls.style | (startsGroup ? WS_GROUP : 0);
+    HWND window = CreateWindowExW(cls.exStyle, cls.className, control.caption, style, rect.left,
+                                  rect.top, rect.right - rect.left, rect.bottom - rect.top, parent,
+                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)),
+                                  instance, nullptr);
+    if (window == nullptr)
+        return nullptr;
+    if (control.kind == ControlKind::TextBox)
+        SendMessageW(window, EM_SETLIMITTEXT, 0, 0); // no length limit beyond the control's own
+    if (control.note == ControlNote::Selected)
+        SendMessageW(window, BM_SETCHECK, BST_CHECKED, 0);
+    return window;
+}
+
+int CaptionWidth(HFONT font, const wchar_t* caption) {
+    HDC dc = GetDC(nullptr);
+    if (dc == nullptr)
+        return 0;
+    HGDIOBJ previous = SelectObject(dc, font != nullptr ? font : GetStockObject(SYSTEM_FONT));
+    RECT rect{};
+    DrawTextW(dc, caption, -1, &rect, DT_CALCRECT | DT_SINGLELINE);
+    SelectObject(dc, previous);
+    ReleaseDC(nullptr, dc);
+    return rect.right - rect.left;
+}
+
+RECT FitLabel(RECT designed, int captionWidth) {
+    if (captionWidth > designed.right - designed.left)
+        designed.left = std::max(0L, designed.right - captionWidth);
+    return designed;
+}
+
+namespace {
+
+LOGFONTW MessageFont(UINT dpi) {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    if (SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi))
+        return metrics.lfMessageFont;
+    // Older systems: the font at the system DPI, scaled.
+    if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) {
+        metrics.lfMessageFont.lfHeight =
+            MulDiv(metrics.lfMessageFont.lfHeight, static_cast<int>(dpi),
+                   static_cast<int>(GetDpiForSystem()));
+        return metrics.lfMessageFont;
+    }
+    LOGFONTW font{};
+    GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof font, &font);
+    return font;
+}
+
+bool LabelsFit(HFONT font, UINT dpi) {
+    for (const ControlDesign& control : MainControls()) {
+        if (control.kind == ControlKind::Label &&
+            CaptionWidth(font, control.caption) > ControlRect(control, dpi).right)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+UniqueFont CreateMessageFont(UINT dpi) {
+    const LOGFONTW font = MessageFont(dpi);
+    return UniqueFont(CreateFontIndirectW(&font));
+}
+
+UniqueFont CreateLabelFont(UINT dpi) {
+    LOGFONTW font = MessageFont(dpi);
+    const LONG sign = font.lfHeight < 0 ? -1 : 1;
+    const LONG smallest = std::max(1L, std::abs(font.lfHeight) * 3 / 4);
+    UniqueFont created(CreateFontIndirectW(&font));
+    while (created && !LabelsFit(created.Get(), dpi) && std::abs(font.lfHeight) > smallest) {
+        font.lfHeight -= sign;
+        font.lfWidth = 0;
+        created = UniqueFont(CreateFontIndirectW(&font));
+    }
+    return created;
+}
+
+UniqueIcon LoadAppIcon(HINSTANCE instance, UINT dpi, bool small) {
+    const int size = GetSystemMetricsForDpi(small ? SM_CXSMICON : SM_CXICON, dpi);
+    return UniqueIcon(static_cast<HICON>(
+        LoadImageW(instance, MAKEINTRESOURCEW(IDI_TARNWICK), IMAGE_ICON, size, size, 0)));
+}
+
+UniqueMenu CreateMainMenu() {
+    UniqueMenu bar(CreateMenu());
+    if (!bar)
+        return bar;
+    for (const MenuDesign& menu : MainMenu()) {
+        UniqueMenu popup(CreatePopupMenu());
+        if (!popup ||
+            !AppendMenuW(popup.Get(), MF_STRING, static_cast<UINT_PTR>(menu.item),
+                         menu.itemCaption) ||
+            !AppendMenuW(bar.Get(), MF_POPUP, reinterpret_cast<UINT_PTR>(popup.Get()),
+                         menu.caption))
+            return UniqueMenu();
+        popup.Release(); // the bar owns it now
+    }
+    return bar;
+}
+
+SIZE MainWindowSize(DWORD style, DWORD exStyle, UINT dpi) {
+    RECT rect{0, 0, TwipsToPixels(kClientWidthTwips, dpi), TwipsToPixels(kClientHeightTwips, dpi)};
+    AdjustWindowRectExForDpi(&rect, style, TRUE, exStyle, dpi);
+    return {rect.right - rect.left, rect.bottom - rect.top};
+}
+
+} // namespace tarnwick
