@@ -113,14 +113,6 @@ const ControlDesign& Design(ControlId id) {
     return kControls[0]; // unreachable for the ids above; a safe answer all the same
 }
 
-ControlId BoxOf(Field field) {
-    for (const FieldBox& entry : kFieldBoxes) {
-        if (entry.field == field)
-            return entry.box;
-    }
-    return C::None;
-}
-
 std::optional<Field> FieldOf(ControlId box) {
     for (const FieldBox& entry : kFieldBoxes) {
         if (entry.box == box)

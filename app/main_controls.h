@@ -81,8 +81,7 @@ std::span<const ControlId> MainTabOrder();
 
 const ControlDesign& Design(ControlId id);
 
-// The box that shows a field, and the field a box shows.
-ControlId BoxOf(Field field);
+// The field a box shows; nothing for the other controls.
 std::optional<Field> FieldOf(ControlId box);
 
 enum class MenuId : int {
