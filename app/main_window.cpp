@@ -1,6 +1,7 @@
 // frmMain's window procedure and its event handlers, one per control event.
 #include "app/main_window.h"
 
+#include "app/about/about_dialog.h"
 #include "app/window_parts.h"
 
 namespace tarnwick {
@@ -272,7 +273,8 @@ void MainWindow::mnuExit_Click() {
     ExitProcess(0);
 }
 
-// Empty until the About dialog exists.
-void MainWindow::mnuAbout_Click() {}
+void MainWindow::mnuAbout_Click() {
+    ShowAbout(window_);
+}
 
 } // namespace tarnwick

@@ -9,11 +9,15 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tarnwick {
 
 struct ScriptedValue {
+    ScriptedValue() = default;
+    ScriptedValue(std::uint32_t type, std::string bytes) : type(type), bytes(std::move(bytes)) {}
+
     std::uint32_t type = kRegistryText;
     std::string bytes; // as stored, terminating NUL included when there is one
 };

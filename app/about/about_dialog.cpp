@@ -1,0 +1,239 @@
+// frmAbout's window: built from its design table at the dialog's DPI, driven by the dialog manager.
+#include "app/about/about_dialog.h"
+
+#include "app/about/sys_info.h"
+#include "app/about/win_about_platform.h"
+#include "app/resource.h"
+#include "app/win_message_box.h"
+
+#include <cstddef>
+#include <utility>
+
+namespace tarnwick {
+namespace {
+
+// No controls: they are made from the design table when the dialog starts, at its DPI.
+struct DialogTemplate {
+    DLGTEMPLATE header;
+    WORD menu;
+    WORD windowClass;
+    WORD title;
+};
+static_assert(offsetof(DialogTemplate, menu) == sizeof(DLGTEMPLATE));
+
+// A fixed dialog frame without minimize or maximize box. Owned and without WS_EX_APPWINDOW, it
+// stays out of the task bar.
+constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+
+int TwipsToPixels(int twips, UINT dpi) {
+    return MulDiv(twips, static_cast<int>(dpi), 1440);
+}
+
+RECT DesignRect(const AboutControlDesign& design, UINT dpi) {
+    const int x = TwipsToPixels(design.left, dpi);
+    const int y = TwipsToPixels(design.top, dpi);
+    const int height = design.kind == AboutKind::Line
+                           ? MulDiv(design.height, static_cast<int>(dpi), 96)
+                           : TwipsToPixels(design.height, dpi);
+    return {x, y, x + TwipsToPixels(design.width, dpi), y + height};
+}
+
+DWORD StyleOf(AboutKind kind) {
+    switch (kind) {
+    case AboutKind::DefaultButton:
+        return BS_DEFPUSHBUTTON | WS_TABSTOP;
+    case AboutKind::Button:
+        return BS_PUSHBUTTON | WS_TABSTOP;
+    case AboutKind::Picture:
+        // Between the buttons in the tab order, but a picture cannot hold the focus: no tab stop.
+        return SS_ICON | SS_CENTERIMAGE;
+    case AboutKind::Label:
+        return SS_LEFT | SS_NOPREFIX;
+    case AboutKind::Line:
+        return SS_OWNERDRAW;
+    }
+    return 0;
+}
+
+const wchar_t* ClassOf(AboutKind kind) {
+    return kind == AboutKind::DefaultButton || kind == AboutKind::Button ? L"BUTTON" : L"STATIC";
+}
+
+UniqueFont CreateMessageFont(UINT dpi) {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    if (!SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi))
+        return UniqueFont(); // the controls keep the system font
+    return UniqueFont(CreateFontIndirectW(&metrics.lfMessageFont));
+}
+
+UniqueIcon LoadAppIcon(UINT dpi) {
+    const int size = GetSystemMetricsForDpi(SM_CXICON, dpi);
+    return UniqueIcon(
+        static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_TARNWICK),
+                                      IMAGE_ICON, size, size, LR_DEFAULTCOLOR)));
+}
+
+const AboutControlDesign* DesignOf(int id) {
+    for (const auto& design : kAboutControls)
+        if (design.id == id)
+            return &design;
+    return nullptr;
+}
+
+} // namespace
+
+void AboutDialog::ShowModal(HWND owner) {
+    alignas(DWORD) const DialogTemplate dialogTemplate{{kDialogStyle, 0, 0, 0, 0, 0, 0}, 0, 0, 0};
+    DialogBoxIndirectParamW(GetModuleHandleW(nullptr), &dialogTemplate.header, owner, DialogProc,
+                            reinterpret_cast<LPARAM>(this));
+    dialog_ = nullptr;
+    controls_ = {};
+}
+
+INT_PTR CALLBACK AboutDialog::DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        SetWindowLongPtrW(dialog, DWLP_USER, lParam);
+        reinterpret_cast<AboutDialog*>(lParam)->dialog_ = dialog;
+    }
+    auto* self = reinterpret_cast<AboutDialog*>(GetWindowLongPtrW(dialog, DWLP_USER));
+    if (self == nullptr)
+        return FALSE;
+    try {
+        return self->HandleMessage(message, wParam, lParam);
+    } catch (...) {
+        // Nothing may unwind into the dialog manager; a failed step leaves the dialog as it was.
+        return FALSE;
+    }
+}
+
+INT_PTR AboutDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_INITDIALOG:
+        return OnInitDialog();
+    case WM_COMMAND:
+        OnCommand(LOWORD(wParam));
+        return TRUE;
+    case WM_CTLCOLORSTATIC:
+        return OnCtlColorStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    case WM_DRAWITEM:
+        OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        return TRUE;
+    case WM_DPICHANGED:
+        OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        return TRUE;
+    }
+    return FALSE;
+}
+
+bool AboutDialog::OnInitDialog() {
+    const UINT dpi = GetDpiForWindow(dialog_);
+    for (std::size_t i = 0; i < kAboutControls.size(); ++i) {
+        const auto& design = kAboutControls[i];
+        controls_[i] =
+            CreateWindowExW(0, ClassOf(design.kind), design.caption ? design.caption : L"",
+                            WS_CHILD | WS_VISIBLE | WS_GROUP | StyleOf(design.kind), 0, 0, 0, 0,
+                            dialog_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(design.id)),
+                            GetModuleHandleW(nullptr), nullptr);
+    }
+    ApplyDpi(dpi);
+    PlaceAtDesignedCorner(dpi);
+    Form_Load();
+    SendMessageW(dialog_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Control(cmdOK)), TRUE);
+    return false; // the focus is set
+}
+
+void AboutDialog::OnCommand(int id) {
+    switch (id) {
+    case IDOK:
+    case IDCANCEL: // cmdOK is the cancel button too
+        cmdOK_Click();
+        break;
+    case cmdSysInfo:
+        cmdSysInfo_Click();
+        break;
+    }
+}
+
+void AboutDialog::OnDpiChanged(UINT dpi, const RECT& suggested) {
+    ApplyDpi(dpi);
+    SetWindowPos(dialog_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+INT_PTR AboutDialog::OnCtlColorStatic(HDC dc, HWND control) {
+    const AboutControlDesign* design = DesignOf(GetDlgCtrlID(control));
+    if (design == nullptr || design->colour == kDefaultColour)
+        return FALSE; // the dialog's own colours
+    SetTextColor(dc, design->colour);
+    SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+    return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_BTNFACE));
+}
+
+void AboutDialog::OnDrawItem(const DRAWITEMSTRUCT& item) {
+    const AboutControlDesign* design = DesignOf(static_cast<int>(item.CtlID));
+    if (design == nullptr || design->kind != AboutKind::Line)
+        return;
+    SetDCBrushColor(item.hDC, design->colour);
+    FillRect(item.hDC, &item.rcItem, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+}
+
+void AboutDialog::ApplyDpi(UINT dpi) {
+    UniqueFont font = CreateMessageFont(dpi);
+    UniqueIcon icon = LoadAppIcon(dpi);
+    // A program built without our icon (a test) still shows an icon.
+    HICON shown = icon ? icon.Get() : LoadIconW(nullptr, IDI_APPLICATION);
+    for (std::size_t i = 0; i < kAboutControls.size(); ++i) {
+        const RECT rect = DesignRect(kAboutControls[i], dpi);
+        if (font)
+            SendMessageW(controls_[i], WM_SETFONT, reinterpret_cast<WPARAM>(font.Get()), FALSE);
+        if (kAboutControls[i].kind == AboutKind::Picture)
+            SendMessageW(controls_[i], STM_SETICON, reinterpret_cast<WPARAM>(shown), 0);
+        MoveWindow(controls_[i], rect.left, rect.top, rect.right - rect.left,
+                   rect.bottom - rect.top, TRUE);
+    }
+    // Only now that no control uses the old ones any more.
+    font_ = std::move(font);
+    icon_ = std::move(icon);
+}
+
+void AboutDialog::PlaceAtDesignedCorner(UINT dpi) {
+    RECT rect{TwipsToPixels(kAboutLeftTwips, dpi), TwipsToPixels(kAboutTopTwips, dpi), 0, 0};
+    rect.right = rect.left + TwipsToPixels(kAboutWidthTwips, dpi);
+    rect.bottom = rect.top + TwipsToPixels(kAboutHeightTwips, dpi);
+    AdjustWindowRectExForDpi(&rect, static_cast<DWORD>(GetWindowLongPtrW(dialog_, GWL_STYLE)),
+                             FALSE, static_cast<DWORD>(GetWindowLongPtrW(dialog_, GWL_EXSTYLE)),
+                             dpi);
+    SetWindowPos(dialog_, nullptr, rect.left, rect.top, rect.right - rect.left,
+                 rect.bottom - rect.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+HWND AboutDialog::Control(AboutControlId id) const {
+    for (std::size_t i = 0; i < kAboutControls.size(); ++i)
+        if (kAboutControls[i].id == id)
+            return controls_[i];
+    return nullptr;
+}
+
+void AboutDialog::Form_Load() {
+    SetWindowTextW(dialog_, AboutCaption().c_str());
+    SetWindowTextW(Control(lblVersion), ProgramVersionText().c_str());
+    SetWindowTextW(Control(lblTitle), kAppTitle);
+}
+
+void AboutDialog::cmdOK_Click() {
+    EndDialog(dialog_, IDOK);
+}
+
+void AboutDialog::cmdSysInfo_Click() {
+    WinMessageBox messageBox(dialog_);
+    StartSysInfo(platform_, messageBox);
+}
+
+void ShowAbout(HWND owner) {
+    WinAboutPlatform platform;
+    AboutDialog dialog(platform);
+    dialog.ShowModal(owner);
+}
+
+} // namespace tarnwick

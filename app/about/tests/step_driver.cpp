@@ -1,0 +1,129 @@
+// The step driver's timer and the keyboard.
+#include "app/about/tests/step_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace tarnwick::test {
+namespace {
+
+constexpr UINT_PTR kStepTimer = 1;
+
+BOOL CALLBACK CloseDialog(HWND window, LPARAM) {
+    wchar_t className[16]{};
+    GetClassNameW(window, className, 16);
+    if (std::wstring(className) == L"#32770")
+        EndDialog(window, IDCANCEL);
+    return TRUE;
+}
+
+// Ends the menu and every dialog this thread shows, so that a failed test ends instead of waiting.
+void CloseEverything() {
+    EndMenu();
+    EnumThreadWindows(GetCurrentThreadId(), CloseDialog, 0);
+}
+
+} // namespace
+
+StepDriver::StepDriver(std::vector<std::function<void()>> steps) : steps_(std::move(steps)) {
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = WindowProc;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = L"TarnwickStepDriver";
+    RegisterClassW(&windowClass); // fails harmlessly when a driver before this one registered it
+    window_ = CreateWindowExW(0, windowClass.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE,
+                              nullptr, windowClass.hInstance, nullptr);
+    SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
+
+StepDriver::~StepDriver() {
+    DestroyWindow(window_);
+}
+
+void StepDriver::Start() {
+    Schedule();
+}
+
+// A timer message is only delivered when no posted message and no keystroke is waiting, so the
+// next step sees what the keys of the one before have done. Its delay is no part of any check.
+void StepDriver::Schedule() {
+    SetTimer(window_, kStepTimer, USER_TIMER_MINIMUM, nullptr);
+}
+
+void StepDriver::RunNext() {
+    KillTimer(window_, kStepTimer);
+    if (Finished()) {
+        // Reached only when the last step should have closed the dialogs and has not.
+        ADD_FAILURE() << "a dialog is still open after the last step";
+        CloseEverything();
+        return;
+    }
+    steps_[next_++]();
+    if (testing::Test::HasFailure()) {
+        next_ = steps_.size();
+        CloseEverything();
+        return;
+    }
+    // After the last step too: its timer only comes if the loop it closes is still running.
+    Schedule();
+}
+
+LRESULT CALLBACK StepDriver::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* self = reinterpret_cast<StepDriver*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (message == WM_TIMER && wParam == kStepTimer && self != nullptr) {
+        self->RunNext();
+        return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+void PressKeys(std::initializer_list<WORD> keys) {
+    std::vector<INPUT> inputs;
+    for (const WORD key : keys) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = key;
+        inputs.push_back(input);
+    }
+    for (auto key = keys.end(); key != keys.begin();) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = *--key;
+        input.ki.dwFlags = KEYEVENTF_KEYUP;
+        inputs.push_back(input);
+    }
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+std::vector<HWND> DialogsOwnedBy(HWND owner) {
+    struct Search {
+        HWND owner;
+        std::vector<HWND> found;
+    } search{owner, {}};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM lParam) -> BOOL {
+            auto& s = *reinterpret_cast<Search*>(lParam);
+            wchar_t className[16]{};
+            GetClassNameW(window, className, 16);
+            if (std::wstring(className) == L"#32770" && GetWindow(window, GW_OWNER) == s.owner)
+                s.found.push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::wstring WindowText(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+std::wstring MessageBoxText(HWND box) {
+    return WindowText(GetDlgItem(box, 0xFFFF));
+}
+
+} // namespace tarnwick::test
