@@ -2,7 +2,7 @@
 #include "app/main_window.h"
 
 #include "app/about/about_dialog.h"
-#include "app/window_parts.h"
+#include "app/window_building.h"
 
 namespace tarnwick {
 namespace {

@@ -2,7 +2,7 @@
 // it ends when closed.
 #include "app/tests/window_fixture.h"
 
-#include "app/window_parts.h"
+#include "app/window_building.h"
 
 namespace tarnwick::test {
 namespace {

@@ -1,5 +1,5 @@
 // The main window's pieces, built from the design table at the window's DPI.
-#include "app/window_parts.h"
+#include "app/window_building.h"
 
 #include "app/resource.h"
 
