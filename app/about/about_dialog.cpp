@@ -1,11 +1,14 @@
 // frmAbout's window: built from its design table at the dialog's DPI, driven by the dialog manager.
 #include "app/about/about_dialog.h"
 
+#include "app/about/about_layout.h"
 #include "app/about/sys_info.h"
 #include "app/about/win_about_platform.h"
 #include "app/resource.h"
+#include "app/win_handles.h"
 #include "app/win_message_box.h"
 
+#include <array>
 #include <cstddef>
 #include <utility>
 
@@ -40,7 +43,7 @@ RECT DesignRect(const AboutControlDesign& design, UINT dpi) {
 
 DWORD StyleOf(AboutKind kind) {
     switch (kind) {
-    case AboutKind::DefaultButton:
+    case AboutKind::DefButton:
         return BS_DEFPUSHBUTTON | WS_TABSTOP;
     case AboutKind::Button:
         return BS_PUSHBUTTON | WS_TABSTOP;
@@ -56,7 +59,7 @@ DWORD StyleOf(AboutKind kind) {
 }
 
 const wchar_t* ClassOf(AboutKind kind) {
-    return kind == AboutKind::DefaultButton || kind == AboutKind::Button ? L"BUTTON" : L"STATIC";
+    return kind == AboutKind::DefButton || kind == AboutKind::Button ? L"BUTTON" : L"STATIC";
 }
 
 UniqueFont CreateMessageFont(UINT dpi) {
@@ -80,6 +83,38 @@ const AboutControlDesign* DesignOf(int id) {
             return &design;
     return nullptr;
 }
+
+class AboutDialog {
+public:
+    explicit AboutDialog(AboutPlatform& platform) : platform_(platform) {}
+    AboutDialog(const AboutDialog&) = delete;
+    AboutDialog& operator=(const AboutDialog&) = delete;
+
+    // Returns once the dialog is closed; `owner` is disabled until then.
+    void ShowModal(HWND owner);
+
+private:
+    static INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+    INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    bool OnInitDialog();
+    void OnCommand(int id);
+    void OnDpiChanged(UINT dpi, const RECT& suggested);
+    INT_PTR OnCtlColorStatic(HDC dc, HWND control);
+    void OnDrawItem(const DRAWITEMSTRUCT& item);
+    void ApplyDpi(UINT dpi);
+    void PlaceAtDesignedCorner(UINT dpi);
+    HWND Control(AboutControlId id) const;
+
+    void Form_Load();
+    void cmdOK_Click();
+    void cmdSysInfo_Click();
+
+    AboutPlatform& platform_;
+    HWND dialog_ = nullptr;
+    std::array<HWND, kAboutControls.size()> controls_{};
+    UniqueFont font_;
+    UniqueIcon icon_;
+};
 
 } // namespace
 
@@ -163,7 +198,7 @@ void AboutDialog::OnDpiChanged(UINT dpi, const RECT& suggested) {
 
 INT_PTR AboutDialog::OnCtlColorStatic(HDC dc, HWND control) {
     const AboutControlDesign* design = DesignOf(GetDlgCtrlID(control));
-    if (design == nullptr || design->colour == kDefaultColour)
+    if (design == nullptr || design->colour == kSysColour)
         return FALSE; // the dialog's own colours
     SetTextColor(dc, design->colour);
     SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
@@ -230,10 +265,14 @@ void AboutDialog::cmdSysInfo_Click() {
     StartSysInfo(platform_, messageBox);
 }
 
-void ShowAbout(HWND owner) {
-    WinAboutPlatform platform;
+void ShowAbout(HWND owner, AboutPlatform& platform) {
     AboutDialog dialog(platform);
     dialog.ShowModal(owner);
+}
+
+void ShowAbout(HWND owner) {
+    WinAboutPlatform platform;
+    ShowAbout(owner, platform);
 }
 
 } // namespace tarnwick

@@ -1,5 +1,7 @@
 #include "app/about/about_dialog.h"
 
+#include "app/about/about_layout.h"
+
 #include "app/main_window.h"
 #include "app/message_loop.h"
 #include "settings/memory_settings_store.h"
