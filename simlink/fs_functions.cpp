@@ -1,0 +1,75 @@
+// The two readers: connect, queue one read, process it, and turn the bytes into a value.
+#include "simlink/fs_functions.h"
+
+#include "simlink/bitwise_ops.h"
+#include "simlink/fsuipc_connect.h"
+#include "simlink/link_contract.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace tarnwick {
+namespace {
+
+std::int32_t ShiftedByte(std::byte byte, std::int32_t bits) {
+    try {
+        return ShiftBits(std::to_integer<std::int32_t>(byte), bits, true);
+    } catch (const ShiftError&) {
+        // Only a four-byte value's top byte can overflow: it is the sign byte, worth its
+        // two's-complement value, which always fits.
+        return ShiftBits(static_cast<std::int8_t>(std::to_integer<std::uint8_t>(byte)), bits, true);
+    }
+}
+
+// A buffer no larger than the block: a read that could not fit is refused by the link anyway.
+std::vector<std::byte> ZeroedBuffer(std::int32_t size) {
+    const auto bytes = std::clamp<std::int64_t>(size, 0, std::int64_t{link::kBlockSize});
+    return std::vector<std::byte>(static_cast<std::size_t>(bytes));
+}
+
+// 1 to 4 bytes, little-endian.
+std::int32_t AssembleLittleEndian(std::span<const std::byte> bytes) {
+    std::int32_t value = std::to_integer<std::int32_t>(bytes[0]);
+    for (std::size_t k = 1; k < bytes.size(); ++k)
+        value += ShiftedByte(bytes[k], static_cast<std::int32_t>(8 * k));
+    return value;
+}
+
+} // namespace
+
+std::int32_t FSFunctions::ReadSimLong(std::int32_t offset, std::int32_t size) {
+    if (size < 1 || size > 4)
+        return 0;
+    std::vector<std::byte> buffer = ZeroedBuffer(size);
+    if (!Read(offset, size, buffer))
+        return 0;
+    return AssembleLittleEndian(buffer);
+}
+
+std::wstring FSFunctions::ReadSimText(std::int32_t offset, std::int32_t size) {
+    std::vector<std::byte> buffer = ZeroedBuffer(size);
+    if (!Read(offset, size, buffer))
+        return std::wstring();
+    return decode_(buffer);
+}
+
+bool FSFunctions::Read(std::int32_t offset, std::int32_t size, std::span<std::byte> buffer) {
+    // A failed connect has been shown already; the read then fails as not open.
+    ConnectToSim(link_, general_, messages_);
+    LinkResult result = LinkResult::Okay;
+    if (!link_.AddReadRequest(offset, size, buffer, result)) {
+        Show(kReadingFailedPrefix, result);
+        return false;
+    }
+    if (!link_.ProcessRequests(result)) {
+        Show(kProcessingFailedPrefix, result);
+        return false;
+    }
+    return true;
+}
+
+void FSFunctions::Show(const wchar_t* prefix, LinkResult result) {
+    messages_.Show(prefix + std::wstring(ResultMessage(result)));
+}
+
+} // namespace tarnwick

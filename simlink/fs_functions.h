@@ -1,0 +1,57 @@
+// FSFunctions: reading a whole number or a text at a simulator offset, each read on a link of its
+// own, with any failure shown to the user on the way.
+#pragma once
+
+#include "simlink/fsuipc.h"
+#include "simlink/general.h"
+#include "simlink/link_os_port.h"
+#include "simlink/message_box.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace tarnwick {
+
+inline constexpr wchar_t kReadingFailedPrefix[] = L"Reading: ";
+inline constexpr wchar_t kProcessingFailedPrefix[] = L"Processing: ";
+
+// One character per byte, in the system's single-byte code page, NULs kept: the text has exactly
+// as many characters as there are bytes.
+using AnsiDecoder = std::wstring (*)(std::span<const std::byte> bytes);
+
+// The process's one link with its last connect result. The app owns it; destroying it closes the
+// link, so the link's global atom does not outlive the program.
+class FSFunctions {
+public:
+    FSFunctions(LinkOsPort& port, MessageBoxPort& messages, AnsiDecoder decode)
+        : link_(port), messages_(messages), decode_(decode) {}
+    FSFunctions(const FSFunctions&) = delete;
+    FSFunctions& operator=(const FSFunctions&) = delete;
+
+    // `size` bytes (1 to 4) at `offset`, little-endian; a top byte of 0x80 or more makes a
+    // four-byte value negative, as two's complement. 0 on failure, and for a size outside 1 to 4,
+    // which is not read at all.
+    std::int32_t ReadSimLong(std::int32_t offset, std::int32_t size);
+    // `size` bytes at `offset` as a text of `size` characters; "" on failure.
+    std::wstring ReadSimText(std::int32_t offset, std::int32_t size);
+
+    // Releases the link the last read left open, as the program ends.
+    void CloseLink() { link_.CloseLink(); }
+
+    const Fsuipc& Link() const { return link_; }
+    LinkResult LastConnectResult() const { return general_.LastConnectResult; }
+
+private:
+    // Connects and fills `buffer` with `size` bytes; false once a failure has been shown.
+    bool Read(std::int32_t offset, std::int32_t size, std::span<std::byte> buffer);
+    void Show(const wchar_t* prefix, LinkResult result);
+
+    Fsuipc link_;
+    General general_;
+    MessageBoxPort& messages_;
+    AnsiDecoder decode_;
+};
+
+} // namespace tarnwick
