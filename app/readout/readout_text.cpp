@@ -54,7 +54,9 @@ std::wstring SimTextForBox(std::wstring_view simText, wchar_t decimalSeparator) 
 
 std::wstring DistanceTextForBox(std::wstring_view simText, wchar_t decimalSeparator) {
     const std::wstring_view text = BoxPart(simText);
-    if (const auto miles = ParseNumber(text, kSimDecimalSeparator))
+    // A number too large for a double has no whole miles to show: the text stays as it came.
+    const auto miles = ParseNumber(text, kSimDecimalSeparator);
+    if (miles && std::isfinite(*miles))
         return FormatFixed(*miles, 0, decimalSeparator);
     return std::wstring(text);
 }

@@ -1,3 +1,4 @@
+// The read buttons' conversions: speeds, altitudes in feet, simulator texts and distances.
 #include "app/readout/readout_text.h"
 
 #include <gtest/gtest.h>
@@ -73,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{L"     ", L'.', L""}, TextCase{L"13.5 ", L',', L"14"},
                     TextCase{L"-12.5", L'.', L"-13"}, TextCase{L"12.5\0"s, L',', L"13"},
                     TextCase{L"9.4 \0"s, L'.', L"9"}, // surrounding spaces are allowed
-                    TextCase{L"12.5", L',', L"13"}, TextCase{L"ab", L'.', L"ab"}));
+                    TextCase{L"12.5", L',', L"13"}, TextCase{L"ab", L'.', L"ab"},
+                    TextCase{L"9e999", L'.', L"9e999"})); // no double: never "ERR"
 
 } // namespace
 } // namespace tarnwick

@@ -19,18 +19,10 @@ namespace {
 using namespace std::string_literals;
 using Texts = std::vector<std::wstring>;
 
-// ISO 8859-1: each byte is the character of the same code, which makes the bytes easy to see.
-std::wstring Latin1(std::span<const std::byte> bytes) {
-    std::wstring text;
-    for (std::byte b : bytes)
-        text.push_back(static_cast<wchar_t>(std::to_integer<unsigned>(b)));
-    return text;
-}
-
 struct Reader {
     ScriptedPort port;
     RecordingMessageBox boxes;
-    FSFunctions sim{port, boxes, &Latin1};
+    FSFunctions sim{port, boxes, &Latin1Text};
 
     int Count(const std::string& call) const {
         return int(std::count(port.calls.begin(), port.calls.end(), call));
@@ -270,7 +262,7 @@ TEST(Readers, ReleaseTheLinkWhenTheyGo) {
     ScriptedPort port;
     RecordingMessageBox boxes;
     {
-        FSFunctions sim(port, boxes, &Latin1);
+        FSFunctions sim(port, boxes, &Latin1Text);
         sim.ReadSimText(link::kDme1Speed.offset, 5);
         ASSERT_FALSE(port.HoldsNothing());
     }

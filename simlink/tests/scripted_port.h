@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -119,5 +120,14 @@ private:
     MappingRef nextMapping_ = 0x40;
     std::uint32_t lastError_ = 0;
 };
+
+// Text bytes as ISO 8859-1, where each byte is the character of the same code: a stand-in for the
+// system's single-byte code page that shows the bytes as they are.
+inline std::wstring Latin1Text(std::span<const std::byte> bytes) {
+    std::wstring text;
+    for (std::byte b : bytes)
+        text.push_back(static_cast<wchar_t>(std::to_integer<unsigned>(b)));
+    return text;
+}
 
 } // namespace tarnwick

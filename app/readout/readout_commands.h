@@ -1,0 +1,29 @@
+// The two read buttons' work: which simulator value each option reads, and what goes in the box.
+#pragma once
+
+#include "calc/field_texts.h"
+#include "simlink/fs_functions.h"
+
+#include <functional>
+#include <string>
+
+namespace tarnwick {
+
+// The speed options in the order they are looked at.
+enum class SpeedOption { None, optIAS, optTAS, optDME1, optDME2 };
+enum class DistanceOption { None, optDistDME1, optDistDME2 };
+
+// Gives an input box its text as an ordinary change: the recalculation and the store have run
+// when it returns.
+using AssignInput = std::function<void(Field input, const std::wstring& text)>;
+
+// The speed from the chosen option, if any, then always the current altitude in feet. The
+// speed's box has changed before the altitude is read.
+void ReadSpeedAndAltitude(FSFunctions& sim, SpeedOption option, wchar_t decimalSeparator,
+                          const AssignInput& assign);
+
+// The miles to the chosen DME, as whole miles when the text is a number; nothing without a choice.
+void ReadDistance(FSFunctions& sim, DistanceOption option, wchar_t decimalSeparator,
+                  const AssignInput& assign);
+
+} // namespace tarnwick
