@@ -51,7 +51,7 @@ const MainWindow::EventWiring MainWindow::kEvents[] = {
 };
 
 MainWindow::MainWindow(SettingsStore& store, wchar_t decimalSeparator)
-    : inputs_(texts_, store, decimalSeparator) {}
+    : inputs_(texts_, store, decimalSeparator), decimalSeparator_(decimalSeparator) {}
 
 MainWindow::~MainWindow() {
     if (window_ != nullptr)
@@ -67,6 +67,7 @@ bool MainWindow::Create(HINSTANCE instance) {
                     size.cx, size.cy, nullptr, nullptr, instance, this);
     if (window_ == nullptr)
         return false;
+    messageBox_ = WinMessageBox(window_);
     // Given to the window only once it exists, so that a failed creation cannot destroy it twice.
     UniqueMenu menu = CreateMainMenu();
     if (menu && SetMenu(window_, menu.Get()))
@@ -137,6 +138,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
     case WM_DESTROY:
+        sim_.CloseLink(); // the last read's link, and with it its global atom
         PostQuitMessage(0);
         return 0;
     case WM_NCDESTROY:
@@ -264,12 +266,10 @@ void MainWindow::txtMilesRemaining_GotFocus() {
     SelectAllText(ControlId::txtMilesRemaining);
 }
 
-// Empty until the simulator readouts exist.
-void MainWindow::btnReadFromFS_Click() {}
-void MainWindow::btnReadFSDistance_Click() {}
-
-// At once, as the user asked: no further events, no closing of the link.
+// At once, as the user asked: no further events. The link goes first, as its global atom would
+// otherwise stay in the system's table after the program.
 void MainWindow::mnuExit_Click() {
+    sim_.CloseLink();
     ExitProcess(0);
 }
 

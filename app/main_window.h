@@ -1,11 +1,16 @@
 // frmMain: the calculator window, its controls and menu, and the wiring of their events.
 #pragma once
 
+#include "app/ansi_text.h"
 #include "app/edit_field_texts.h"
 #include "app/main_controls.h"
+#include "app/readout/readout_commands.h"
 #include "app/win_handles.h"
+#include "app/win_message_box.h"
 #include "settings/remembered_inputs.h"
 #include "settings/settings_store.h"
+#include "simlink/fs_functions.h"
+#include "simlink/win32/win_link_port.h"
 
 #include <windows.h>
 
@@ -63,9 +68,16 @@ private:
     void mnuAbout_Click();
 
     void SelectAllText(ControlId box);
+    SpeedOption SelectedSpeedOption() const;
+    DistanceOption SelectedDistanceOption() const;
 
     EditFieldTexts texts_;
     RememberedInputs inputs_;
+    wchar_t decimalSeparator_;
+    // The simulator link; its boxes are owned by the window once it exists.
+    WinLinkPort linkPort_;
+    WinMessageBox messageBox_{nullptr};
+    FSFunctions sim_{linkPort_, messageBox_, &AnsiText};
     HINSTANCE instance_ = nullptr;
     HWND window_ = nullptr;
     std::array<HWND, kControlCount> controls_{};

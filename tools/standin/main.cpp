@@ -23,9 +23,12 @@ UniqueKernelHandle TakeBlockName(std::uint32_t processId) {
                                                  link::kBlockSize, name.c_str()));
 }
 
-int RunMessageLoop() {
+// Through the dialog manager, so that Tab moves between the value boxes.
+int RunMessageLoop(HWND window) {
     MSG message;
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        if (IsDialogMessageA(window, &message))
+            continue;
         TranslateMessage(&message);
         DispatchMessageA(&message);
     }
@@ -58,5 +61,5 @@ int main(int argc, char** argv) {
     // Whoever started the stand-in waits for this line before talking to it.
     std::printf("TarnwickStandin ready: %s\n", options.windowClass.c_str());
     std::fflush(stdout);
-    return RunMessageLoop();
+    return RunMessageLoop(window.Handle());
 }

@@ -22,6 +22,11 @@ struct StandinOptions {
     std::optional<std::int32_t> corruptSizeAt;
     // Creates and holds the block name of that client process, as another program might.
     std::optional<std::uint32_t> takeBlockOf;
+
+    // Any of the options that make the module fail a client on purpose.
+    bool Misbehaves() const {
+        return reply != 1 || stallMs != 0 || corruptIdentifierAt || corruptSizeAt || takeBlockOf;
+    }
 };
 
 // false with a message in `error` when an argument is not understood.

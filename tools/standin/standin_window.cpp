@@ -21,10 +21,14 @@ bool StandinWindow::Create(HINSTANCE instance) {
     windowClass.lpszClassName = options_.windowClass.c_str();
     if (!RegisterClassExA(&windowClass))
         return false;
+    constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+    const SIZE client = withForm_ ? StandinForm::ClientSize() : SIZE{404, 81};
+    RECT frame{0, 0, client.cx, client.cy};
+    AdjustWindowRectEx(&frame, kStyle, FALSE, 0);
     const HWND window =
-        CreateWindowExA(0, windowClass.lpszClassName, "Tarnwick stand-in simulator module",
-                        WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, CW_USEDEFAULT,
-                        CW_USEDEFAULT, 420, 120, nullptr, nullptr, instance, this);
+        CreateWindowExA(0, windowClass.lpszClassName, "Tarnwick stand-in simulator module", kStyle,
+                        CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
+                        frame.bottom - frame.top, nullptr, nullptr, instance, this);
     if (window == nullptr)
         return false;
     if (!options_.hidden)
@@ -51,8 +55,11 @@ LRESULT StandinWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return ServeRequest(wParam, options_);
     switch (message) {
     case WM_CREATE:
-        OnCreate();
-        return 0;
+        return OnCreate() ? 0 : -1;
+    case WM_COMMAND:
+        if (withForm_ && form_.OnCommand(LOWORD(wParam), HIWORD(wParam)))
+            return 0;
+        return DefWindowProcA(window_, message, wParam, lParam);
     case WM_DESTROY:
         PostQuitMessage(0);
         return 0;
@@ -61,11 +68,14 @@ LRESULT StandinWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
-void StandinWindow::OnCreate() {
-    const std::string text =
-        "Serving simulator values as " + options_.windowClass + ".\nClose this window to stop.";
+bool StandinWindow::OnCreate() {
+    if (withForm_)
+        return form_.Create(window_, options_.windowClass);
+    const std::string text = "Serving simulator values as " + options_.windowClass +
+                             ", misbehaving as asked.\nClose this window to stop.";
     CreateWindowExA(0, "STATIC", text.c_str(), WS_CHILD | WS_VISIBLE, 12, 12, 380, 40, window_,
                     nullptr, nullptr, nullptr);
+    return true;
 }
 
 } // namespace tarnwick::standin

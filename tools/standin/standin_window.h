@@ -1,7 +1,9 @@
 // The stand-in module's top-level window: it carries the module's class name and answers the
-// link's registered message.
+// link's registered message. Serving as asked, it shows the values for a person to change;
+// misbehaving, only a notice.
 #pragma once
 
+#include "tools/standin/standin_form.h"
 #include "tools/standin/standin_options.h"
 
 #include <windows.h>
@@ -10,7 +12,8 @@ namespace tarnwick::standin {
 
 class StandinWindow {
 public:
-    explicit StandinWindow(StandinOptions& options) : options_(options) {}
+    explicit StandinWindow(StandinOptions& options)
+        : options_(options), form_(options.values), withForm_(!options.Misbehaves()) {}
     StandinWindow(const StandinWindow&) = delete;
     StandinWindow& operator=(const StandinWindow&) = delete;
 
@@ -21,9 +24,11 @@ public:
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    void OnCreate();
+    bool OnCreate();
 
     StandinOptions& options_;
+    StandinForm form_;
+    bool withForm_;
     HWND window_ = nullptr;
     UINT requestMessage_ = 0;
 };
