@@ -99,7 +99,7 @@ std::optional<std::int32_t> Served(Kind kind, const std::string& typed) {
 std::string Shown(Kind kind, std::int32_t value) {
     char text[32];
     if (kind == Kind::Knots)
-        std::snprintf(text, sizeof text, "%g", value / 128.0);
+        std::snprintf(text, sizeof text, "%.10g", value / 128.0);
     else
         std::snprintf(text, sizeof text, "%d", static_cast<int>(value));
     return text;
