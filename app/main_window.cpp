@@ -189,6 +189,8 @@ void MainWindow::ApplyDpi(UINT dpi) {
         RECT rect = ControlRect(design, dpi);
         if (label)
             rect = FitLabel(rect, CaptionWidth(font, design.caption));
+        else if (design.kind == ControlKind::Option)
+            rect = OptionRect(design, dpi);
         SetWindowPos(control, nullptr, rect.left, rect.top, rect.right - rect.left,
                      rect.bottom - rect.top, SWP_NOZORDER | SWP_NOACTIVATE);
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);

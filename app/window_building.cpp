@@ -1,8 +1,6 @@
 // The main window's pieces, built from the design table at the window's DPI.
 #include "app/window_building.h"
 
-#include "app/resource.h"
-
 #include <algorithm>
 #include <cstdlib>
 
@@ -39,10 +37,6 @@ ControlClass ClassOf(const ControlDesign& control) {
 }
 
 } // namespace
-
-int TwipsToPixels(int twips, UINT dpi) {
-    return MulDiv(twips, static_cast<int>(dpi), 1440);
-}
 
 RECT ControlRect(const ControlDesign& control, UINT dpi) {
     int left = control.left;
@@ -86,6 +80,16 @@ int CaptionWidth(HFONT font, const wchar_t* caption) {
     return rect.right - rect.left;
 }
 
+RECT OptionRect(const ControlDesign& option, UINT dpi) {
+    RECT rect = ControlRect(option, dpi);
+    for (const ControlDesign& other : MainControls()) {
+        if (other.kind == ControlKind::Option && other.frame == option.frame &&
+            other.top == option.top && other.left > option.left)
+            rect.right = std::min(rect.right, ControlRect(other, dpi).left);
+    }
+    return rect;
+}
+
 RECT FitLabel(RECT designed, int captionWidth) {
     if (captionWidth > designed.right - designed.left)
         designed.left = std::max(0L, designed.right - captionWidth);
@@ -93,23 +97,6 @@ RECT FitLabel(RECT designed, int captionWidth) {
 }
 
 namespace {
-
-LOGFONTW MessageFont(UINT dpi) {
-    NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof metrics;
-    if (SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi))
-        return metrics.lfMessageFont;
-    // Older systems: the font at the system DPI, scaled.
-    if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) {
-        metrics.lfMessageFont.lfHeight =
-            MulDiv(metrics.lfMessageFont.lfHeight, static_cast<int>(dpi),
-                   static_cast<int>(GetDpiForSystem()));
-        return metrics.lfMessageFont;
-    }
-    LOGFONTW font{};
-    GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof font, &font);
-    return font;
-}
 
 bool LabelsFit(HFONT font, UINT dpi) {
     for (const ControlDesign& control : MainControls()) {
@@ -122,11 +109,6 @@ bool LabelsFit(HFONT font, UINT dpi) {
 
 } // namespace
 
-UniqueFont CreateMessageFont(UINT dpi) {
-    const LOGFONTW font = MessageFont(dpi);
-    return UniqueFont(CreateFontIndirectW(&font));
-}
-
 UniqueFont CreateLabelFont(UINT dpi) {
     LOGFONTW font = MessageFont(dpi);
     const LONG sign = font.lfHeight < 0 ? -1 : 1;
@@ -138,12 +120,6 @@ UniqueFont CreateLabelFont(UINT dpi) {
         created = UniqueFont(CreateFontIndirectW(&font));
     }
     return created;
-}
-
-UniqueIcon LoadAppIcon(HINSTANCE instance, UINT dpi, bool small) {
-    const int size = GetSystemMetricsForDpi(small ? SM_CXSMICON : SM_CXICON, dpi);
-    return UniqueIcon(static_cast<HICON>(
-        LoadImageW(instance, MAKEINTRESOURCEW(IDI_TARNWICK), IMAGE_ICON, size, size, 0)));
 }
 
 UniqueMenu CreateMainMenu() {

@@ -1,15 +1,14 @@
-// Building blocks of the main window: controls from their design, twips to pixels, the message
-// font, the icon and the menu bar, each for a given DPI.
+// Building blocks of the main window: controls from their design, the label font and the menu
+// bar, each for a given DPI.
 #pragma once
 
 #include "app/main_controls.h"
 #include "app/win_handles.h"
+#include "app/window_parts.h"
 
 #include <windows.h>
 
 namespace tarnwick {
-
-int TwipsToPixels(int twips, UINT dpi);
 
 // The control's place in the window's client area, in pixels.
 RECT ControlRect(const ControlDesign& control, UINT dpi);
@@ -19,9 +18,6 @@ RECT ControlRect(const ControlDesign& control, UINT dpi);
 HWND CreateDesignedControl(const ControlDesign& control, bool startsGroup, HWND parent,
                            HINSTANCE instance, UINT dpi);
 
-// The system's message font at `dpi`.
-UniqueFont CreateMessageFont(UINT dpi);
-
 // The message font for the labels: a pixel smaller at a time (to three quarters at most) while
 // some label's caption would not fit between the client's left edge and the label's right edge.
 // The design's twips were drawn for a narrower font than today's message fonts.
@@ -30,12 +26,13 @@ UniqueFont CreateLabelFont(UINT dpi);
 // The width of a caption on one line in `font`.
 int CaptionWidth(HFONT font, const wchar_t* caption);
 
+// Options of a frame may overlap in the design (optIAS reaches into optTAS): an option ends where
+// the next one of its row begins, so that it never paints over that one's button.
+RECT OptionRect(const ControlDesign& option, UINT dpi);
+
 // A right-aligned label keeps its designed right edge and grows to the left as far as its
 // caption needs, so that the caption shows whole on one line where the design put it.
 RECT FitLabel(RECT designed, int captionWidth);
-
-// The application icon at the size the system wants for `dpi`; empty when the module has none.
-UniqueIcon LoadAppIcon(HINSTANCE instance, UINT dpi, bool small);
 
 UniqueMenu CreateMainMenu();
 

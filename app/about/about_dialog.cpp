@@ -4,9 +4,9 @@
 #include "app/about/about_layout.h"
 #include "app/about/sys_info.h"
 #include "app/about/win_about_platform.h"
-#include "app/resource.h"
 #include "app/win_handles.h"
 #include "app/win_message_box.h"
+#include "app/window_parts.h"
 
 #include <array>
 #include <cstddef>
@@ -27,10 +27,6 @@ static_assert(offsetof(DialogTemplate, menu) == sizeof(DLGTEMPLATE));
 // A fixed dialog frame without minimize or maximize box. Owned and without WS_EX_APPWINDOW, it
 // stays out of the task bar.
 constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-
-int TwipsToPixels(int twips, UINT dpi) {
-    return MulDiv(twips, static_cast<int>(dpi), 1440);
-}
 
 RECT DesignRect(const AboutControlDesign& design, UINT dpi) {
     const int x = TwipsToPixels(design.left, dpi);
@@ -60,21 +56,6 @@ DWORD StyleOf(AboutKind kind) {
 
 const wchar_t* ClassOf(AboutKind kind) {
     return kind == AboutKind::DefButton || kind == AboutKind::Button ? L"BUTTON" : L"STATIC";
-}
-
-UniqueFont CreateMessageFont(UINT dpi) {
-    NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof metrics;
-    if (!SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi))
-        return UniqueFont(); // the controls keep the system font
-    return UniqueFont(CreateFontIndirectW(&metrics.lfMessageFont));
-}
-
-UniqueIcon LoadAppIcon(UINT dpi) {
-    const int size = GetSystemMetricsForDpi(SM_CXICON, dpi);
-    return UniqueIcon(
-        static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_TARNWICK),
-                                      IMAGE_ICON, size, size, LR_DEFAULTCOLOR)));
 }
 
 const AboutControlDesign* DesignOf(int id) {
@@ -215,7 +196,7 @@ void AboutDialog::OnDrawItem(const DRAWITEMSTRUCT& item) {
 
 void AboutDialog::ApplyDpi(UINT dpi) {
     UniqueFont font = CreateMessageFont(dpi);
-    UniqueIcon icon = LoadAppIcon(dpi);
+    UniqueIcon icon = LoadAppIcon(GetModuleHandleW(nullptr), dpi, false);
     // A program built without our icon (a test) still shows an icon.
     HICON shown = icon ? icon.Get() : LoadIconW(nullptr, IDI_APPLICATION);
     for (std::size_t i = 0; i < kAboutControls.size(); ++i) {

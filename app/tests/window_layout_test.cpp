@@ -51,7 +51,16 @@ TEST_F(WindowTest, EveryControlSitsWhereTheDesignPutsIt) {
         const RECT actual = ClientRectOf(control);
         EXPECT_EQ(actual.top, designed.top) << design.name;
         EXPECT_EQ(actual.bottom, designed.bottom) << design.name;
-        EXPECT_EQ(actual.right, designed.right) << design.name;
+        if (design.kind == ControlKind::Option) {
+            // It may end early where the next option begins (see below).
+            EXPECT_LE(actual.right, designed.right) << design.name;
+            const HFONT font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+            EXPECT_GE(actual.right - actual.left, GetSystemMetricsForDpi(SM_CXMENUCHECK, dpi) +
+                                                      CaptionWidth(font, design.caption))
+                << design.name;
+        } else {
+            EXPECT_EQ(actual.right, designed.right) << design.name;
+        }
         if (design.kind != ControlKind::Label) {
             EXPECT_EQ(actual.left, designed.left) << design.name;
             continue;
@@ -62,6 +71,21 @@ TEST_F(WindowTest, EveryControlSitsWhereTheDesignPutsIt) {
         const HFONT font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
         EXPECT_LE(CaptionWidth(font, design.caption), actual.right - actual.left) << design.name;
         EXPECT_TRUE(GetWindowLongPtrW(control, GWL_STYLE) & SS_RIGHT) << design.name;
+    }
+}
+
+// The design lets optIAS reach 9 pixels into optTAS, which would paint over TAS's button.
+TEST_F(WindowTest, NoOptionCoversAnotherOfItsFrame) {
+    Open();
+    for (const ControlDesign& a : MainControls()) {
+        for (const ControlDesign& b : MainControls()) {
+            if (a.kind != ControlKind::Option || b.kind != ControlKind::Option || a.id == b.id)
+                continue;
+            const RECT ra = ClientRectOf(Box(a.id));
+            const RECT rb = ClientRectOf(Box(b.id));
+            RECT overlap;
+            EXPECT_FALSE(IntersectRect(&overlap, &ra, &rb)) << a.name << " and " << b.name;
+        }
     }
 }
 
