@@ -110,16 +110,7 @@ bool LabelsFit(HFONT font, UINT dpi) {
 } // namespace
 
 UniqueFont CreateLabelFont(UINT dpi) {
-    LOGFONTW font = MessageFont(dpi);
-    const LONG sign = font.lfHeight < 0 ? -1 : 1;
-    const LONG smallest = std::max(1L, std::abs(font.lfHeight) * 3 / 4);
-    UniqueFont created(CreateFontIndirectW(&font));
-    while (created && !LabelsFit(created.Get(), dpi) && std::abs(font.lfHeight) > smallest) {
-        font.lfHeight -= sign;
-        font.lfWidth = 0;
-        created = UniqueFont(CreateFontIndirectW(&font));
-    }
-    return created;
+    return CreateFittingFont(dpi, [dpi](HFONT font) { return LabelsFit(font, dpi); });
 }
 
 UniqueMenu CreateMainMenu() {

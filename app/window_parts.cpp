@@ -3,6 +3,9 @@
 
 #include "app/resource.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace tarnwick {
 
 int TwipsToPixels(int twips, UINT dpi) {
@@ -29,6 +32,31 @@ LOGFONTW MessageFont(UINT dpi) {
 UniqueFont CreateMessageFont(UINT dpi) {
     const LOGFONTW font = MessageFont(dpi);
     return UniqueFont(CreateFontIndirectW(&font));
+}
+
+UniqueFont CreateFittingFont(UINT dpi, const std::function<bool(HFONT)>& fits) {
+    LOGFONTW font = MessageFont(dpi);
+    const LONG sign = font.lfHeight < 0 ? -1 : 1;
+    const LONG smallest = std::max(1L, std::abs(font.lfHeight) * 3 / 4);
+    UniqueFont created(CreateFontIndirectW(&font));
+    while (created && !fits(created.Get()) && std::abs(font.lfHeight) > smallest) {
+        font.lfHeight -= sign;
+        font.lfWidth = 0;
+        created = UniqueFont(CreateFontIndirectW(&font));
+    }
+    return created;
+}
+
+int WrappedTextHeight(HFONT font, const wchar_t* text, int width) {
+    HDC dc = GetDC(nullptr);
+    if (dc == nullptr)
+        return 0;
+    HGDIOBJ previous = SelectObject(dc, font);
+    RECT rect{0, 0, width, 0};
+    DrawTextW(dc, text, -1, &rect, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    SelectObject(dc, previous);
+    ReleaseDC(nullptr, dc);
+    return rect.bottom;
 }
 
 UniqueIcon LoadAppIcon(HINSTANCE instance, UINT dpi, bool small) {

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <functional>
+
 namespace tarnwick {
 
 // Design positions are in twips, 1440 to the inch.
@@ -13,6 +15,14 @@ int TwipsToPixels(int twips, UINT dpi);
 // The system's message font at `dpi`.
 LOGFONTW MessageFont(UINT dpi);
 UniqueFont CreateMessageFont(UINT dpi);
+
+// The message font at `dpi`, a pixel smaller at a time (to three quarters at most) while `fits`
+// says some text would not show whole in it: the designs' twips were drawn for a narrower font
+// than today's message fonts.
+UniqueFont CreateFittingFont(UINT dpi, const std::function<bool(HFONT)>& fits);
+
+// The height `text` takes in `font` when it wraps at `width` pixels.
+int WrappedTextHeight(HFONT font, const wchar_t* text, int width);
 
 // The application icon at the size the system wants for `dpi`; empty when the module has none.
 UniqueIcon LoadAppIcon(HINSTANCE instance, UINT dpi, bool small);

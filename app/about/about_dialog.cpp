@@ -58,6 +58,19 @@ const wchar_t* ClassOf(AboutKind kind) {
     return kind == AboutKind::DefButton || kind == AboutKind::Button ? L"BUTTON" : L"STATIC";
 }
 
+// Every label's text shows whole in its designed rectangle, wrapped.
+bool LabelsFit(HFONT font, UINT dpi) {
+    for (const AboutControlDesign& design : kAboutControls) {
+        if (design.kind != AboutKind::Label || design.caption == nullptr)
+            continue;
+        const RECT rect = DesignRect(design, dpi);
+        if (WrappedTextHeight(font, design.caption, rect.right - rect.left) >
+            rect.bottom - rect.top)
+            return false;
+    }
+    return true;
+}
+
 const AboutControlDesign* DesignOf(int id) {
     for (const auto& design : kAboutControls)
         if (design.id == id)
@@ -195,7 +208,8 @@ void AboutDialog::OnDrawItem(const DRAWITEMSTRUCT& item) {
 }
 
 void AboutDialog::ApplyDpi(UINT dpi) {
-    UniqueFont font = CreateMessageFont(dpi);
+    UniqueFont font =
+        CreateFittingFont(dpi, [dpi](HFONT candidate) { return LabelsFit(candidate, dpi); });
     UniqueIcon icon = LoadAppIcon(GetModuleHandleW(nullptr), dpi, false);
     // A program built without our icon (a test) still shows an icon.
     HICON shown = icon ? icon.Get() : LoadIconW(nullptr, IDI_APPLICATION);

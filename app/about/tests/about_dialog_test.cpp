@@ -4,6 +4,7 @@
 
 #include "app/main_window.h"
 #include "app/message_loop.h"
+#include "app/window_parts.h"
 #include "settings/memory_settings_store.h"
 
 #include "app/about/about_texts.h"
@@ -99,6 +100,24 @@ TEST_F(AboutDialogTest, OpensModallyAtItsPlaceWithItsTextsAndTheFocusOnOk) {
         EXPECT_EQ(client.right, MulDiv(5730, dpi, 1440));
         EXPECT_EQ(client.bottom, MulDiv(3555, dpi, 1440));
         PressKeys({VK_RETURN});
+    }});
+}
+
+// The message fonts are wider than the one the design was drawn for: the description wrapped
+// to five lines in a box of four, and its last words were cut off.
+TEST_F(AboutDialogTest, EveryLabelShowsItsWholeText) {
+    RunAbout({[&] {
+        for (const AboutControlDesign& design : kAboutControls) {
+            if (design.kind != AboutKind::Label)
+                continue;
+            HWND label = Item(design.id);
+            RECT rect{};
+            GetClientRect(label, &rect);
+            const auto font = reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0));
+            EXPECT_LE(WrappedTextHeight(font, WindowText(label).c_str(), rect.right), rect.bottom)
+                << WindowText(label);
+        }
+        PressKeys({VK_ESCAPE});
     }});
 }
 
