@@ -9,15 +9,6 @@
 
 namespace tarnwick {
 
-namespace {
-
-bool Fail(LinkResult& result, LinkResult code) {
-    result = code;
-    return false;
-}
-
-} // namespace
-
 std::string BlockName(std::uint32_t processId) {
     std::array<char, 16> hex{};
     std::snprintf(hex.data(), hex.size(), "%X", static_cast<unsigned>(processId));

@@ -3,15 +3,6 @@
 
 namespace tarnwick {
 
-namespace {
-
-bool Fail(LinkResult& result, LinkResult code) {
-    result = code;
-    return false;
-}
-
-} // namespace
-
 bool Fsuipc::AddReadRequest(std::int32_t offset, std::int32_t size,
                             std::span<std::byte> destination, LinkResult& result) {
     if (!state_.IsOpen())

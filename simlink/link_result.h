@@ -31,6 +31,12 @@ extern const std::array<std::wstring_view, 16> ResultMessages;
 // Indexed by the low word of the simulator version; 0 asks for any kind.
 extern const std::array<std::wstring_view, 9> SimKinds;
 
+// Sets `result` to `code` and returns false: how every link operation fails.
+inline bool Fail(LinkResult& result, LinkResult code) {
+    result = code;
+    return false;
+}
+
 // The text for a code; a number outside the table gets an empty text rather than a stray read.
 std::wstring_view ResultMessage(LinkResult result);
 
