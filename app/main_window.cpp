@@ -4,6 +4,8 @@
 #include "app/about/about_dialog.h"
 #include "app/window_building.h"
 
+#include <utility>
+
 namespace tarnwick {
 namespace {
 
@@ -174,27 +176,32 @@ bool MainWindow::OnCreate() {
     return true;
 }
 
-// The font and the icons for `dpi`, and every control at its designed place.
+// The font and the icons for `dpi`, and every control at its designed place. The old font and
+// icons are destroyed only once nothing uses them any more.
 void MainWindow::ApplyDpi(UINT dpi) {
-    font_ = CreateMessageFont(dpi);
-    labelFont_ = CreateLabelFont(dpi);
-    bigIcon_ = LoadAppIcon(instance_, dpi, false);
-    smallIcon_ = LoadAppIcon(instance_, dpi, true);
-    SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_.Get()));
-    SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.Get()));
+    UniqueFont font = CreateMessageFont(dpi);
+    UniqueFont labelFont = CreateLabelFont(dpi);
+    UniqueIcon bigIcon = LoadAppIcon(instance_, dpi, false);
+    UniqueIcon smallIcon = LoadAppIcon(instance_, dpi, true);
+    SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon.Get()));
+    SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon.Get()));
     for (const ControlDesign& design : MainControls()) {
         HWND control = Control(design.id);
         const bool label = design.kind == ControlKind::Label;
-        HFONT font = label ? labelFont_.Get() : font_.Get();
+        HFONT controlFont = label ? labelFont.Get() : font.Get();
         RECT rect = ControlRect(design, dpi);
         if (label)
-            rect = FitLabel(rect, CaptionWidth(font, design.caption));
+            rect = FitLabel(rect, CaptionWidth(controlFont, design.caption));
         else if (design.kind == ControlKind::Option)
             rect = OptionRect(design, dpi);
         SetWindowPos(control, nullptr, rect.left, rect.top, rect.right - rect.left,
                      rect.bottom - rect.top, SWP_NOZORDER | SWP_NOACTIVATE);
-        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(controlFont), TRUE);
     }
+    font_ = std::move(font);
+    labelFont_ = std::move(labelFont);
+    bigIcon_ = std::move(bigIcon);
+    smallIcon_ = std::move(smallIcon);
 }
 
 void MainWindow::OnDpiChanged(UINT dpi, const RECT& suggested) {
