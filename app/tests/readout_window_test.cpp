@@ -172,6 +172,23 @@ INSTANTIATE_TEST_SUITE_P(
                      L"250", Texts{kConnect, kReading}, L"250", L"9000", L"", L"0.0"}),
     [](const testing::TestParamInfo<NoModuleCase>& info) { return info.param.name; });
 
+// Alt+S and Alt+D press the buttons with the focus in a box, as their captions promise: with no
+// module, the boxes of two reads and of one.
+TEST_F(ReadoutTest, TheAccessKeysPressTheButtons) {
+    ASSERT_FALSE(AnyModule());
+    OpenWith(L'.');
+    const struct {
+        WORD key;
+        Texts boxes;
+    } cases[] = {{'S', {kConnect, kReading, kConnect, kReading}}, {'D', {kConnect, kReading}}};
+    for (const auto& c : cases) {
+        SetFocus(Box(ControlId::txtSpeed));
+        watch.boxes.clear();
+        KeyWith(VK_MENU, c.key);
+        EXPECT_EQ(watch.Texts(), c.boxes) << static_cast<char>(c.key);
+    }
+}
+
 TEST_F(ReadoutTest, FollowsAModuleThatGoesAwayAndComesBack) {
     StartModule("--hidden --number=0x02BC:32000");
     OpenWith(L'.');
