@@ -68,18 +68,6 @@ HWND CreateDesignedControl(const ControlDesign& control, bool startsGroup, HWND 
     return window;
 }
 
-int CaptionWidth(HFONT font, const wchar_t* caption) {
-    HDC dc = GetDC(nullptr);
-    if (dc == nullptr)
-        return 0;
-    HGDIOBJ previous = SelectObject(dc, font != nullptr ? font : GetStockObject(SYSTEM_FONT));
-    RECT rect{};
-    DrawTextW(dc, caption, -1, &rect, DT_CALCRECT | DT_SINGLELINE);
-    SelectObject(dc, previous);
-    ReleaseDC(nullptr, dc);
-    return rect.right - rect.left;
-}
-
 RECT OptionRect(const ControlDesign& option, UINT dpi) {
     RECT rect = ControlRect(option, dpi);
     for (const ControlDesign& other : MainControls()) {

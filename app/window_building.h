@@ -23,9 +23,6 @@ HWND CreateDesignedControl(const ControlDesign& control, bool startsGroup, HWND 
 // The design's twips were drawn for a narrower font than today's message fonts.
 UniqueFont CreateLabelFont(UINT dpi);
 
-// The width of a caption on one line in `font`.
-int CaptionWidth(HFONT font, const wchar_t* caption);
-
 // Options of a frame may overlap in the design (optIAS reaches into optTAS): an option ends where
 // the next one of its row begins, so that it never paints over that one's button.
 RECT OptionRect(const ControlDesign& option, UINT dpi);

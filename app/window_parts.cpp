@@ -47,16 +47,29 @@ UniqueFont CreateFittingFont(UINT dpi, const std::function<bool(HFONT)>& fits) {
     return created;
 }
 
-int WrappedTextHeight(HFONT font, const wchar_t* text, int width) {
+namespace {
+
+// The rectangle DrawText gives `text` in `font` for `flags`, starting from `rect`.
+RECT MeasuredText(HFONT font, const wchar_t* text, RECT rect, UINT flags) {
     HDC dc = GetDC(nullptr);
     if (dc == nullptr)
-        return 0;
-    HGDIOBJ previous = SelectObject(dc, font);
-    RECT rect{0, 0, width, 0};
-    DrawTextW(dc, text, -1, &rect, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+        return RECT{};
+    HGDIOBJ previous = SelectObject(dc, font != nullptr ? font : GetStockObject(SYSTEM_FONT));
+    DrawTextW(dc, text, -1, &rect, flags | DT_CALCRECT);
     SelectObject(dc, previous);
     ReleaseDC(nullptr, dc);
-    return rect.bottom;
+    return rect;
+}
+
+} // namespace
+
+int CaptionWidth(HFONT font, const wchar_t* caption) {
+    const RECT rect = MeasuredText(font, caption, RECT{}, DT_SINGLELINE);
+    return rect.right - rect.left;
+}
+
+int WrappedTextHeight(HFONT font, const wchar_t* text, int width) {
+    return MeasuredText(font, text, RECT{0, 0, width, 0}, DT_WORDBREAK | DT_NOPREFIX).bottom;
 }
 
 UniqueIcon LoadAppIcon(HINSTANCE instance, UINT dpi, bool small) {

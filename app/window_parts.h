@@ -21,6 +21,9 @@ UniqueFont CreateMessageFont(UINT dpi);
 // than today's message fonts.
 UniqueFont CreateFittingFont(UINT dpi, const std::function<bool(HFONT)>& fits);
 
+// The width of a caption on one line in `font` (the system font when there is none).
+int CaptionWidth(HFONT font, const wchar_t* caption);
+
 // The height `text` takes in `font` when it wraps at `width` pixels.
 int WrappedTextHeight(HFONT font, const wchar_t* text, int width);
 
