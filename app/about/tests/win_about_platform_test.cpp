@@ -70,15 +70,16 @@ class RealRegistryTest : public testing::TestWithParam<RegistryCase> {};
 
 TEST_P(RealRegistryTest, GetKeyValueReadsTheSingleByteForm) {
     const auto& c = GetParam();
-    const RegistryOverride value(L"SOFTWARE\\Tarnwick About Tests", L"Value", c.value);
+    // A key of each case's own: the cases run in parallel processes.
+    const std::string key = std::string("SOFTWARE\\Tarnwick About Test ") + c.name;
+    const RegistryOverride value(std::wstring(key.begin(), key.end()), L"Value", c.value);
     if (!value.Ok())
         GTEST_SKIP() << "HKEY_LOCAL_MACHINE cannot be changed here";
     WinAboutPlatform platform;
     std::wstring keyVal = L"before";
     bool faulted = false;
 
-    EXPECT_EQ(GetKeyValue(platform, RegistryRoot::LocalMachine, "SOFTWARE\\Tarnwick About Tests",
-                          "Value", keyVal, faulted),
+    EXPECT_EQ(GetKeyValue(platform, RegistryRoot::LocalMachine, key, "Value", keyVal, faulted),
               c.read);
     EXPECT_EQ(faulted, c.faulted);
     EXPECT_EQ(keyVal, c.keyVal);
