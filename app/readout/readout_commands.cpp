@@ -7,7 +7,7 @@
 namespace tarnwick {
 namespace {
 
-std::wstring ReadNumber(FSFunctions& sim, link::SimOffset where) {
+std::wstring ReadSpeed(FSFunctions& sim, link::SimOffset where) {
     return SpeedText(sim.ReadSimLong(where.offset, where.size));
 }
 
@@ -21,10 +21,10 @@ void ReadSpeedAndAltitude(FSFunctions& sim, SpeedOption option, wchar_t decimalS
                           const AssignInput& assign) {
     switch (option) {
     case SpeedOption::optIAS:
-        assign(Field::txtSpeed, ReadNumber(sim, link::kIndicatedAirspeed));
+        assign(Field::txtSpeed, ReadSpeed(sim, link::kIndicatedAirspeed));
         break;
     case SpeedOption::optTAS:
-        assign(Field::txtSpeed, ReadNumber(sim, link::kTrueAirspeed));
+        assign(Field::txtSpeed, ReadSpeed(sim, link::kTrueAirspeed));
         break;
     case SpeedOption::optDME1:
         assign(Field::txtSpeed, ReadText(sim, link::kDme1Speed, decimalSeparator));
