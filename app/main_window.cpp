@@ -245,8 +245,7 @@ void MainWindow::SelectAllAgain(ControlId box) {
 }
 
 void MainWindow::Form_Load() {
-    inputs_.LoadInputs(
-        [this](Field input, const std::wstring& text) { SetInputText(input, text); });
+    inputs_.LoadInputs(assignInput_);
 }
 
 void MainWindow::txtAltitudeNow_Change() {

@@ -73,6 +73,10 @@ private:
 
     EditFieldTexts texts_;
     RememberedInputs inputs_;
+    // How the load and the read buttons fill an input box: as SetInputText does.
+    const AssignInput assignInput_ = [this](Field input, const std::wstring& text) {
+        SetInputText(input, text);
+    };
     wchar_t decimalSeparator_;
     // The simulator link; its boxes are owned by the window once it exists.
     WinLinkPort linkPort_;

@@ -8,14 +8,11 @@
 namespace tarnwick {
 
 void MainWindow::btnReadFromFS_Click() {
-    ReadSpeedAndAltitude(
-        sim_, SelectedSpeedOption(), decimalSeparator_,
-        [this](Field input, const std::wstring& text) { SetInputText(input, text); });
+    ReadSpeedAndAltitude(sim_, SelectedSpeedOption(), decimalSeparator_, assignInput_);
 }
 
 void MainWindow::btnReadFSDistance_Click() {
-    ReadDistance(sim_, SelectedDistanceOption(), decimalSeparator_,
-                 [this](Field input, const std::wstring& text) { SetInputText(input, text); });
+    ReadDistance(sim_, SelectedDistanceOption(), decimalSeparator_, assignInput_);
 }
 
 SpeedOption MainWindow::SelectedSpeedOption() const {

@@ -18,7 +18,7 @@ void RememberedInputs::InputChanged(Field input) {
     SaveLastSetting(store_, key, texts_.Text(input));
 }
 
-void RememberedInputs::LoadInputs(const Assign& assign) {
+void RememberedInputs::LoadInputs(const AssignInput& assign) {
     for (const StoredInput& input : kStoredInputs) {
         const std::optional<std::wstring> stored = LoadLastSetting(store_, input.key);
         if (!stored)

@@ -5,7 +5,6 @@
 #include "calc/field_texts.h"
 #include "settings/settings_store.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -13,10 +12,6 @@ namespace tarnwick {
 
 class RememberedInputs {
 public:
-    // Gives an input box a text as an ordinary change, so that the box's change handling
-    // (InputChanged) runs before it returns.
-    using Assign = std::function<void(Field input, const std::wstring& text)>;
-
     RememberedInputs(FieldTexts& texts, SettingsStore& store, wchar_t decimalSeparator);
 
     // An input box's change handling: the recalculation, then the box's text stored.
@@ -25,7 +20,7 @@ public:
     // At start: each input gets its stored text through `assign`, in the stored order. A value
     // the store holds but cannot give shows as "" and is not written over until the box changes
     // again, so that a passing read failure loses nothing.
-    void LoadInputs(const Assign& assign);
+    void LoadInputs(const AssignInput& assign);
 
 private:
     FieldTexts& texts_;

@@ -4,7 +4,6 @@
 #include "calc/field_texts.h"
 #include "simlink/fs_functions.h"
 
-#include <functional>
 #include <string>
 
 namespace tarnwick {
@@ -12,10 +11,6 @@ namespace tarnwick {
 // The speed options in the order they are looked at.
 enum class SpeedOption { None, optIAS, optTAS, optDME1, optDME2 };
 enum class DistanceOption { None, optDistDME1, optDistDME2 };
-
-// Gives an input box its text as an ordinary change: the recalculation and the store have run
-// when it returns.
-using AssignInput = std::function<void(Field input, const std::wstring& text)>;
 
 // The speed from the chosen option, if any, then always the current altitude in feet. The
 // speed's box has changed before the altitude is read.
