@@ -39,8 +39,7 @@ bool Fsuipc::OpenLink(std::int32_t requestedKind, LinkResult& result) {
 void Fsuipc::CloseLink() {
     state_.window = 0;
     state_.message = 0;
-    state_.next = 0;
-    queuedReads_.clear();
+    EmptyBlock();
     state_.atom.Reset();
     state_.view.Reset();
     state_.mapping.Reset();
@@ -70,7 +69,6 @@ bool Fsuipc::CreateBlock(LinkResult& result) {
     state_.view = ViewResource(port_, port_.MapView(state_.mapping.Get()));
     if (!state_.view)
         return Fail(result, LinkResult::ViewFailed);
-    state_.next = 0;
     return true;
 }
 
