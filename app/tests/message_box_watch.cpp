@@ -3,25 +3,15 @@
 #include "app/tests/message_box_watch.h"
 
 #include "app/edit_field_texts.h"
+#include "app/tests/window_test_support.h"
 
 namespace tarnwick::test {
 namespace {
 
 thread_local MessageBoxWatch* current = nullptr;
 
-bool IsDialog(HWND window) {
-    wchar_t name[16] = {};
-    GetClassNameW(window, name, 16);
-    return std::wstring(name) == L"#32770";
-}
-
 SeenBox Describe(HWND box) {
-    SeenBox seen{WindowText(box),
-                 WindowText(GetDlgItem(box, 0xFFFF)),
-                 GetWindow(box, GW_OWNER),
-                 0,
-                 false,
-                 false};
+    SeenBox seen{WindowText(box), MessageBoxText(box), GetWindow(box, GW_OWNER), 0, false, false};
     for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
          child = GetWindow(child, GW_HWNDNEXT)) {
         wchar_t name[16] = {};
@@ -41,6 +31,10 @@ SeenBox Describe(HWND box) {
 }
 
 } // namespace
+
+std::wstring MessageBoxText(HWND box) {
+    return WindowText(GetDlgItem(box, 0xFFFF));
+}
 
 MessageBoxWatch::MessageBoxWatch() {
     current = this;
@@ -63,7 +57,7 @@ std::vector<std::wstring> MessageBoxWatch::Texts() const {
 LRESULT CALLBACK MessageBoxWatch::AfterWindowProc(int code, WPARAM wParam, LPARAM lParam) {
     const auto* call = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
     if (code == HC_ACTION && current != nullptr && call->message == WM_INITDIALOG &&
-        IsDialog(call->hwnd)) {
+        IsDialogWindow(call->hwnd)) {
         current->boxes.push_back(Describe(call->hwnd));
         // As a person's OK: the box's own loop takes it once it runs.
         PostMessageW(call->hwnd, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),

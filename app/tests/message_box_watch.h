@@ -9,9 +9,12 @@
 
 namespace tarnwick::test {
 
+// A message box's text: the static with the id 0xFFFF.
+std::wstring MessageBoxText(HWND box);
+
 struct SeenBox {
     std::wstring title;
-    std::wstring text; // the static with the id 0xFFFF
+    std::wstring text;
     HWND owner;
     int buttons;  // push buttons in the box
     bool okOnly;  // its one button is OK

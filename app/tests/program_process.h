@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/main_window.h"
-#include "settings/last_settings.h"
+#include "app/tests/user_settings_aside.h"
 #include "settings/registry_settings_store.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace tarnwick::test {
 
@@ -91,26 +90,12 @@ private:
 
 class ProgramTest : public testing::Test {
 protected:
-    void SetUp() override {
-        for (const StoredInput& input : kStoredInputs)
-            saved_.push_back(Stored(input.key));
-        RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Tarnwick");
-    }
-    void TearDown() override {
-        RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Tarnwick");
-        for (std::size_t i = 0; i < saved_.size(); ++i) {
-            if (saved_[i])
-                registry.Save(L"Tarnwick", L"lastsettings", kStoredInputs[i].key, *saved_[i]);
-        }
-    }
     std::optional<std::wstring> Stored(const wchar_t* key) {
         return registry.Load(L"Tarnwick", L"lastsettings", key);
     }
 
+    UserSettingsAside userSettings;
     RegistrySettingsStore registry;
-
-private:
-    std::vector<std::optional<std::wstring>> saved_;
 };
 
 } // namespace tarnwick::test

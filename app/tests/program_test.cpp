@@ -27,8 +27,8 @@ TEST_F(ProgramTest, FileExitByItsAccessKeysEndsTheProgram) {
     ASSERT_NE(window, nullptr);
     MakeForeground(window);
     TypeText(L"42");
-    PressKeyWith(VK_MENU, 'F');
-    PressKey('X');
+    PressKeys({VK_MENU, 'F'});
+    PressKeys({'X'});
     EXPECT_EQ(program.WaitForExit(), 0u);
     EXPECT_EQ(Stored(L"milesremaining"), L"42");
 }

@@ -36,11 +36,11 @@ protected:
 
     void Settle() { quit = Pump(window ? window->Handle() : nullptr) || quit; }
     void Key(WORD virtualKey) {
-        PressKey(virtualKey);
+        PressKeys({virtualKey});
         Settle();
     }
     void KeyWith(WORD modifier, WORD virtualKey) {
-        PressKeyWith(modifier, virtualKey);
+        PressKeys({modifier, virtualKey});
         Settle();
     }
     void Type(const std::wstring& text) {

@@ -91,7 +91,7 @@ protected:
         ASSERT_EQ(Focus(), box);
         const Selection selection = SelectionOf(box);
         EXPECT_EQ(selection.start, 0u);
-        EXPECT_EQ(selection.end, TextOf(box).size());
+        EXPECT_EQ(selection.end, WindowText(box).size());
     }
 };
 

@@ -25,7 +25,7 @@ std::wstring MenuText(HMENU menu, UINT position) {
 TEST_F(WindowTest, HasItsCaptionFrameAndDesignedClientArea) {
     Open();
     HWND main = window->Handle();
-    EXPECT_EQ(TextOf(main), L"Tarnwick");
+    EXPECT_EQ(WindowText(main), L"Tarnwick");
     const LONG_PTR style = GetWindowLongPtrW(main, GWL_STYLE);
     EXPECT_TRUE(style & WS_THICKFRAME);
     EXPECT_TRUE(style & WS_MINIMIZEBOX);
@@ -45,7 +45,7 @@ TEST_F(WindowTest, EveryControlSitsWhereTheDesignPutsIt) {
         HWND control = Box(design.id);
         ASSERT_NE(control, nullptr) << design.name;
         if (design.kind != ControlKind::TextBox) {
-            EXPECT_EQ(TextOf(control), design.caption) << design.name;
+            EXPECT_EQ(WindowText(control), design.caption) << design.name;
         }
         const RECT designed = ControlRect(design, dpi);
         const RECT actual = ClientRectOf(control);

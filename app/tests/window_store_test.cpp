@@ -1,4 +1,5 @@
 // The main window over the real registry of the test's user, and over a store that fails.
+#include "app/tests/user_settings_aside.h"
 #include "app/tests/window_fixture.h"
 
 #include "settings/last_settings.h"
@@ -13,59 +14,29 @@ namespace {
 using C = ControlId;
 using F = Field;
 
-constexpr wchar_t kKey[] = L"Software\\Tarnwick\\lastsettings";
-
-std::optional<std::wstring> RegistryValue(const wchar_t* name) {
-    wchar_t data[256] = {};
-    DWORD bytes = sizeof data;
-    if (RegGetValueW(HKEY_CURRENT_USER, kKey, name, RRF_RT_REG_SZ, nullptr, data, &bytes) !=
-        ERROR_SUCCESS)
-        return std::nullopt;
-    return std::wstring(data);
-}
-
 bool ThreadShowsAMessageBox() {
     bool found = false;
     EnumThreadWindows(
         GetCurrentThreadId(),
         [](HWND window, LPARAM found) -> BOOL {
-            wchar_t name[16] = {};
-            GetClassNameW(window, name, 16);
-            *reinterpret_cast<bool*>(found) |= std::wstring(name) == L"#32770";
+            *reinterpret_cast<bool*>(found) |= IsDialogWindow(window);
             return TRUE;
         },
         reinterpret_cast<LPARAM>(&found));
     return found;
 }
 
-// Starts from no stored settings and puts back whatever the user had, so that running the tests
-// on a developer's own machine costs nothing.
+// Starts from no stored settings; the user's own come back once the window is gone.
 class RegistryWindowTest : public WindowTest {
 protected:
-    void SetUp() override {
-        for (const StoredInput& input : kStoredInputs)
-            saved_.push_back(RegistryValue(input.key));
-        RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Tarnwick");
-    }
-    void TearDown() override {
-        WindowTest::TearDown();
-        RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Tarnwick");
-        for (std::size_t i = 0; i < saved_.size(); ++i) {
-            if (saved_[i])
-                registry.Save(L"Tarnwick", L"lastsettings", kStoredInputs[i].key, *saved_[i]);
-        }
-    }
-
     void Reopen() {
         window.reset();
         Settle();
         Open(registry);
     }
 
+    UserSettingsAside userSettings;
     RegistrySettingsStore registry;
-
-private:
-    std::vector<std::optional<std::wstring>> saved_;
 };
 
 TEST_F(RegistryWindowTest, AFirstRunOpensEmptyAndStoresFourEmptyTexts) {

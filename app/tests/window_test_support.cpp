@@ -2,9 +2,9 @@
 // as a user's keys and clicks do.
 #include "app/tests/window_test_support.h"
 
-#include "app/edit_field_texts.h"
 #include "app/message_loop.h"
 
+#include <utility>
 #include <vector>
 
 namespace tarnwick::test {
@@ -36,13 +36,13 @@ bool Pump(HWND window) {
     return quit;
 }
 
-void PressKey(WORD virtualKey) {
-    Send({Key(virtualKey, false), Key(virtualKey, true)});
-}
-
-void PressKeyWith(WORD modifier, WORD virtualKey) {
-    Send(
-        {Key(modifier, false), Key(virtualKey, false), Key(virtualKey, true), Key(modifier, true)});
+void PressKeys(std::initializer_list<WORD> keys) {
+    std::vector<INPUT> inputs;
+    for (const WORD key : keys)
+        inputs.push_back(Key(key, false));
+    for (auto key = keys.end(); key != keys.begin();)
+        inputs.push_back(Key(*--key, true));
+    Send(std::move(inputs));
 }
 
 void TypeText(const std::wstring& text) {
@@ -58,9 +58,9 @@ void TypeText(const std::wstring& text) {
             up.ki.dwFlags |= KEYEVENTF_KEYUP;
             Send({down, up});
         } else if (HIBYTE(scan) & 1) {
-            PressKeyWith(VK_SHIFT, key);
+            PressKeys({VK_SHIFT, key});
         } else {
-            PressKey(key);
+            PressKeys({key});
         }
     }
 }
@@ -91,8 +91,10 @@ Selection SelectionOf(HWND edit) {
     return {start, end};
 }
 
-std::wstring TextOf(HWND window) {
-    return WindowText(window);
+bool IsDialogWindow(HWND window) {
+    wchar_t className[16] = {};
+    GetClassNameW(window, className, 16);
+    return std::wstring(className) == L"#32770";
 }
 
 void MakeForeground(HWND window) {

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <initializer_list>
 #include <string>
 
 namespace tarnwick::test {
@@ -11,9 +12,9 @@ namespace tarnwick::test {
 // dialog manager of `window`. Returns true when a WM_QUIT came by.
 bool Pump(HWND window);
 
-// Real keyboard input (SendInput) into the foreground window, one key down and up per call.
-void PressKey(WORD virtualKey);
-void PressKeyWith(WORD modifier, WORD virtualKey);
+// Real keyboard input (SendInput) into the foreground window: the keys pressed together in
+// order and let go again in reverse, as a person does (a modifier first).
+void PressKeys(std::initializer_list<WORD> keys);
 void TypeText(const std::wstring& text);
 
 // A real left click in `control`, at this fraction of its width, half-way down.
@@ -26,7 +27,8 @@ struct Selection {
 };
 Selection SelectionOf(HWND edit);
 
-std::wstring TextOf(HWND window);
+// A dialog of the system's dialog class (#32770): a message box or frmAbout.
+bool IsDialogWindow(HWND window);
 
 // Brings a window of this process to the foreground, where SendInput's keys go.
 void MakeForeground(HWND window);

@@ -12,6 +12,8 @@
 #include "app/about/tests/probe.h"
 #include "app/about/tests/step_driver.h"
 #include "app/about/tests/test_registry.h"
+#include "app/tests/message_box_watch.h"
+#include "app/tests/window_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +33,6 @@ using test::RegistryOverride;
 using test::StepDriver;
 using test::TestFolder;
 using test::TextValue;
-using test::WindowText;
 
 const wchar_t kFirstKey[] = L"SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
 const wchar_t kSecondKey[] = L"SOFTWARE\\Microsoft\\Shared Tools Location";

@@ -1,6 +1,8 @@
 // The step driver's timer and the keyboard.
 #include "app/about/tests/step_driver.h"
 
+#include "app/tests/window_test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -11,9 +13,7 @@ namespace {
 constexpr UINT_PTR kStepTimer = 1;
 
 BOOL CALLBACK CloseDialog(HWND window, LPARAM) {
-    wchar_t className[16]{};
-    GetClassNameW(window, className, 16);
-    if (std::wstring(className) == L"#32770")
+    if (IsDialogWindow(window))
         EndDialog(window, IDCANCEL);
     return TRUE;
 }
@@ -78,24 +78,6 @@ LRESULT CALLBACK StepDriver::WindowProc(HWND window, UINT message, WPARAM wParam
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-void PressKeys(std::initializer_list<WORD> keys) {
-    std::vector<INPUT> inputs;
-    for (const WORD key : keys) {
-        INPUT input{};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = key;
-        inputs.push_back(input);
-    }
-    for (auto key = keys.end(); key != keys.begin();) {
-        INPUT input{};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = *--key;
-        input.ki.dwFlags = KEYEVENTF_KEYUP;
-        inputs.push_back(input);
-    }
-    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-}
-
 std::vector<HWND> DialogsOwnedBy(HWND owner) {
     struct Search {
         HWND owner;
@@ -105,25 +87,12 @@ std::vector<HWND> DialogsOwnedBy(HWND owner) {
         GetCurrentThreadId(),
         [](HWND window, LPARAM lParam) -> BOOL {
             auto& s = *reinterpret_cast<Search*>(lParam);
-            wchar_t className[16]{};
-            GetClassNameW(window, className, 16);
-            if (std::wstring(className) == L"#32770" && GetWindow(window, GW_OWNER) == s.owner)
+            if (IsDialogWindow(window) && GetWindow(window, GW_OWNER) == s.owner)
                 s.found.push_back(window);
             return TRUE;
         },
         reinterpret_cast<LPARAM>(&search));
     return search.found;
-}
-
-std::wstring WindowText(HWND window) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
-
-std::wstring MessageBoxText(HWND box) {
-    return WindowText(GetDlgItem(box, 0xFFFF));
 }
 
 } // namespace tarnwick::test

@@ -5,8 +5,6 @@
 #include <windows.h>
 
 #include <functional>
-#include <initializer_list>
-#include <string>
 #include <vector>
 
 namespace tarnwick::test {
@@ -33,15 +31,7 @@ private:
     HWND window_ = nullptr;
 };
 
-// Presses the keys together and lets them go again, as a person would: real keyboard input.
-void PressKeys(std::initializer_list<WORD> keys);
-
 // The dialogs (#32770) this thread shows whose owner is `owner`.
 std::vector<HWND> DialogsOwnedBy(HWND owner);
-
-// A message box's text: the static with the id 0xFFFF.
-std::wstring MessageBoxText(HWND box);
-
-std::wstring WindowText(HWND window);
 
 } // namespace tarnwick::test
