@@ -1,6 +1,6 @@
 #include "calc/descent_calculator.h"
 
-#include "calc/map_field_texts.h"
+#include "testing/map_field_texts.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // own, with any failure shown to the user on the way.
 #pragma once
 
+#include "base/message_box.h"
 #include "simlink/fsuipc.h"
 #include "simlink/general.h"
 #include "simlink/link_os_port.h"
-#include "simlink/message_box.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,9 +1,9 @@
 // The connect step every read starts with: a fresh link, or the user told why there is none.
 #pragma once
 
+#include "base/message_box.h"
 #include "simlink/fsuipc.h"
 #include "simlink/general.h"
-#include "simlink/message_box.h"
 
 namespace tarnwick {
 

@@ -56,17 +56,17 @@ bool Fsuipc::FindModule(bool& legacyClass) {
 
 bool Fsuipc::CreateBlock(LinkResult& result) {
     const std::string name = BlockName(port_.CurrentProcessId());
-    state_.atom = AtomResource(port_, port_.AddGlobalAtom(name));
+    state_.atom = TakenFrom<AtomResource>(port_, port_.AddGlobalAtom(name));
     if (!state_.atom)
         return Fail(result, LinkResult::AtomFailed);
     bool alreadyExisted = false;
-    state_.mapping = MappingResource(
+    state_.mapping = TakenFrom<MappingResource>(
         port_,
         port_.CreateMapping(name, static_cast<std::uint32_t>(link::kBlockSize), alreadyExisted));
     // A mapping that was already there belongs to someone else: never share its block.
     if (!state_.mapping || alreadyExisted)
         return Fail(result, LinkResult::MappingFailed);
-    state_.view = ViewResource(port_, port_.MapView(state_.mapping.Get()));
+    state_.view = TakenFrom<ViewResource>(port_, port_.MapView(state_.mapping.Get()));
     if (!state_.view)
         return Fail(result, LinkResult::ViewFailed);
     return true;

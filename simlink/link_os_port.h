@@ -2,10 +2,11 @@
 // live in win32/, and the tests script a module behind it on a virtual clock.
 #pragma once
 
+#include "base/unique_resource.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <utility>
 
 namespace tarnwick {
 
@@ -44,39 +45,26 @@ public:
 
 // Something taken from the port that must be given back to it exactly once: on Reset, on
 // assignment over it, or when it goes out of scope.
-template <typename Value, auto Release>
-class PortResource {
-public:
-    PortResource() = default;
-    PortResource(LinkOsPort& port, Value value) : port_(&port), value_(value) {}
-    PortResource(const PortResource&) = delete;
-    PortResource& operator=(const PortResource&) = delete;
-    PortResource(PortResource&& other) noexcept
-        : port_(std::exchange(other.port_, nullptr)), value_(std::exchange(other.value_, Value{})) {
+template <typename V, auto Free>
+struct PortTraits {
+    using Value = V;
+    static constexpr Value Empty() { return Value{}; }
+    static constexpr bool IsValid(Value value) { return value != Value{}; }
+    void Release(Value value) const {
+        if (port != nullptr)
+            (port->*Free)(value);
     }
-    PortResource& operator=(PortResource&& other) noexcept {
-        if (this != &other) {
-            Reset();
-            port_ = std::exchange(other.port_, nullptr);
-            value_ = std::exchange(other.value_, Value{});
-        }
-        return *this;
-    }
-    ~PortResource() { Reset(); }
-
-    Value Get() const { return value_; }
-    explicit operator bool() const { return value_ != Value{}; }
-    void Reset() {
-        if (port_ != nullptr && value_ != Value{})
-            (port_->*Release)(value_);
-        port_ = nullptr;
-        value_ = Value{};
-    }
-
-private:
-    LinkOsPort* port_ = nullptr;
-    Value value_{};
+    LinkOsPort* port = nullptr;
 };
+
+template <typename V, auto Free>
+using PortResource = UniqueResource<PortTraits<V, Free>>;
+
+// `value` as taken from `port`, owned.
+template <typename Resource>
+Resource TakenFrom(LinkOsPort& port, typename Resource::Value value) {
+    return Resource(value, {&port});
+}
 
 using AtomResource = PortResource<std::uint16_t, &LinkOsPort::DeleteGlobalAtom>;
 using MappingResource = PortResource<MappingRef, &LinkOsPort::CloseMapping>;

@@ -2,11 +2,12 @@
 // file, start a program.
 #pragma once
 
+#include "base/unique_resource.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 
 namespace tarnwick {
 
@@ -44,25 +45,18 @@ public:
     virtual bool StartProgram(const std::wstring& path) = 0;
 };
 
-// Closes the key it holds when it goes, so that no return path can leave a key open.
-class OpenedKey {
-public:
-    OpenedKey(AboutPlatform& platform, RegistryKey key) : platform_(&platform), key_(key) {}
-    ~OpenedKey() {
-        if (platform_)
-            platform_->CloseKey(key_);
+// A key the platform opened, closed by it when the owner goes, so that no return path can leave a
+// key open.
+struct OpenedKeyTraits {
+    using Value = RegistryKey;
+    static constexpr Value Empty() { return 0; }
+    static constexpr bool IsValid(Value key) { return key != 0; }
+    void Release(Value key) const {
+        if (platform != nullptr)
+            platform->CloseKey(key);
     }
-    OpenedKey(OpenedKey&& other) noexcept
-        : platform_(std::exchange(other.platform_, nullptr)), key_(other.key_) {}
-    OpenedKey& operator=(OpenedKey&&) = delete;
-    OpenedKey(const OpenedKey&) = delete;
-    OpenedKey& operator=(const OpenedKey&) = delete;
-
-    RegistryKey Get() const { return key_; }
-
-private:
-    AboutPlatform* platform_;
-    RegistryKey key_;
+    AboutPlatform* platform = nullptr;
 };
+using OpenedKey = UniqueResource<OpenedKeyTraits>;
 
 } // namespace tarnwick

@@ -36,7 +36,7 @@ bool GetKeyValue(AboutPlatform& platform, RegistryRoot KeyRoot, const std::strin
         KeyVal.clear();
         return false;
     }
-    const OpenedKey key(platform, handle);
+    const OpenedKey key(handle, {&platform});
 
     std::array<std::uint8_t, kKeyValueBufferBytes> buffer{};
     std::uint32_t type = 0;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/about/about_platform.h"
-#include "simlink/message_box.h"
+#include "base/message_box.h"
 
 #include <cstddef>
 #include <string>

@@ -2,7 +2,8 @@
 // the connect, the queueing or the batch fails, and the one link they leave open.
 #include "simlink/fs_functions.h"
 #include "simlink/link_contract.h"
-#include "simlink/tests/scripted_port.h"
+#include "testing/recording_message_box.h"
+#include "testing/scripted_port.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "simlink/fsuipc.h"
-#include "simlink/tests/scripted_port.h"
+#include "testing/scripted_port.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,10 @@
 // tests and for trying the read buttons without a simulator.
 #include "simlink/fsuipc.h"
 #include "simlink/link_contract.h"
-#include "simlink/win32/kernel_handles.h"
 #include "tools/standin/standin_options.h"
 #include "tools/standin/standin_window.h"
+#include "win32/message_loop.h"
+#include "win32/unique_handle.h"
 
 #include <windows.h>
 
@@ -21,18 +22,6 @@ UniqueKernelHandle TakeBlockName(std::uint32_t processId) {
     const std::string name = BlockName(processId);
     return UniqueKernelHandle(CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
                                                  link::kBlockSize, name.c_str()));
-}
-
-// Through the dialog manager, so that Tab moves between the value boxes.
-int RunMessageLoop(HWND window) {
-    MSG message;
-    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-        if (IsDialogMessageA(window, &message))
-            continue;
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
-    }
-    return static_cast<int>(message.wParam);
 }
 
 } // namespace
@@ -61,5 +50,6 @@ int main(int argc, char** argv) {
     // Whoever started the stand-in waits for this line before talking to it.
     std::printf("TarnwickStandin ready: %s\n", options.windowClass.c_str());
     std::fflush(stdout);
+    // Through the dialog manager, so that Tab moves between the value boxes.
     return RunMessageLoop(window.Handle());
 }

@@ -3,7 +3,7 @@
 
 #include "simlink/block_bytes.h"
 #include "simlink/module_side.h"
-#include "simlink/win32/kernel_handles.h"
+#include "win32/unique_handle.h"
 
 #include <array>
 

@@ -12,42 +12,26 @@ bool StandinWindow::Create(HINSTANCE instance) {
     requestMessage_ = RegisterWindowMessageA(link::kMessageName);
     if (requestMessage_ == 0)
         return false;
-    WNDCLASSEXA windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = WindowProc;
+    // The module's class name is plain ASCII.
+    const std::wstring className(options_.windowClass.begin(), options_.windowClass.end());
+    WNDCLASSEXW windowClass{};
     windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    windowClass.lpszClassName = options_.windowClass.c_str();
-    if (!RegisterClassExA(&windowClass))
+    windowClass.lpszClassName = className.c_str();
+    if (!RegisterWindowClass(windowClass))
         return false;
     constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
     const SIZE client = withForm_ ? StandinForm::ClientSize() : SIZE{404, 81};
     RECT frame{0, 0, client.cx, client.cy};
     AdjustWindowRectEx(&frame, kStyle, FALSE, 0);
-    const HWND window =
-        CreateWindowExA(0, windowClass.lpszClassName, "Tarnwick stand-in simulator module", kStyle,
-                        CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
-                        frame.bottom - frame.top, nullptr, nullptr, instance, this);
-    if (window == nullptr)
+    const SIZE size{frame.right - frame.left, frame.bottom - frame.top};
+    if (!CreateWindowFor(0, className.c_str(), L"Tarnwick stand-in simulator module", kStyle,
+                         kDefaultPosition, size, nullptr, instance))
         return false;
     if (!options_.hidden)
-        ShowWindow(window, SW_SHOWNOACTIVATE);
+        ShowWindow(window_, SW_SHOWNOACTIVATE);
     return true;
-}
-
-LRESULT CALLBACK StandinWindow::WindowProc(HWND window, UINT message, WPARAM wParam,
-                                           LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* self =
-            static_cast<StandinWindow*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
-        self->window_ = window;
-        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = reinterpret_cast<StandinWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-    if (self == nullptr)
-        return DefWindowProcA(window, message, wParam, lParam);
-    return self->HandleMessage(message, wParam, lParam);
 }
 
 LRESULT StandinWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -59,12 +43,12 @@ LRESULT StandinWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_COMMAND:
         if (withForm_ && form_.OnCommand(LOWORD(wParam), HIWORD(wParam)))
             return 0;
-        return DefWindowProcA(window_, message, wParam, lParam);
+        return DefWindowProcW(window_, message, wParam, lParam);
     case WM_DESTROY:
         PostQuitMessage(0);
         return 0;
     default:
-        return DefWindowProcA(window_, message, wParam, lParam);
+        return DefWindowProcW(window_, message, wParam, lParam);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "app/about/sys_info.h"
 
-#include "app/about/scripted_about_platform.h"
+#include "testing/recording_message_box.h"
+#include "testing/scripted_about_platform.h"
 
 #include <gtest/gtest.h>
 

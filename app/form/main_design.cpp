@@ -1,0 +1,128 @@
+// The main window's design table, its tab order, its boxes' fields and its menu bar.
+#include "app/form/main_design.h"
+
+#include <array>
+#include <iterator>
+
+namespace tarnwick {
+namespace {
+
+using C = ControlId;
+using K = ControlKind;
+using N = ControlNote;
+
+// clang-format off
+constexpr ControlDesign kControls[] = {
+//   Name                                        Kind        Caption or text               Left  Top   Width Height Notes
+    {C::Label1_0, L"Label1(0)",                  K::Label,   L"Miles Remaining to Target",  240,  120, 1935,  255, N::RightAligned},
+    {C::txtMilesRemaining, L"txtMilesRemaining", K::TextBox, L"0",                         2280,  120, 2295,  285, N::Input},
+    {C::Label1_5, L"Label1(5)",                  K::Label,   L"Speed",                      840,  480, 1335,  255, N::RightAligned},
+    {C::txtSpeed, L"txtSpeed",                   K::TextBox, L"0",                         2280,  480, 2295,  285, N::Input},
+    {C::Label1_1, L"Label1(1)",                  K::Label,   L"Altitude Now",               840,  840, 1335,  255, N::RightAligned},
+    {C::txtAltitudeNow, L"txtAltitudeNow",       K::TextBox, L"0",                         2280,  840, 2295,  285, N::Input},
+    {C::Label1_2, L"Label1(2)",                  K::Label,   L"Altitude Target",            840, 1200, 1335,  255, N::RightAligned},
+    {C::txtAltitudeTarget, L"txtAltitudeTarget", K::TextBox, L"0",                         2280, 1200, 2295,  285, N::Input},
+    {C::Label1_3, L"Label1(3)",                  K::Label,   L"Altitude Remaining",         840, 1560, 1335,  255, N::RightAligned},
+    {C::txtAltitudeRemaining, L"txtAltitudeRemaining",
+                                                 K::TextBox, L"0",                         2280, 1560, 2295,  285, N::Output},
+    {C::Label1_6, L"Label1(6)",                  K::Label,   L"Minutes Remaining to Target",   0, 1920, 2175,  255, N::RightAligned},
+    {C::txtMinutesRemaining, L"txtMinutesRemaining",
+                                                 K::TextBox, L"0",                         2280, 1920, 2295,  285, N::Output},
+    {C::Label1_7, L"Label1(7)",                  K::Label,   L"Required Descent Rate",        0, 2280, 2175,  255, N::RightAligned},
+    {C::txtReqDescentRate, L"txtReqDescentRate", K::TextBox, L"0",                         2280, 2280, 2295,  285, N::Output},
+    {C::btnReadFromFS, L"btnReadFromFS",         K::Button,  L"Read FS &Speed && Alt",      240, 2760, 1815,  375},
+    {C::Frame1, L"Frame1",                       K::Frame,   L"FS Speed Type to Read",     2160, 2640, 3375,  615},
+    {C::optDME1, L"optDME1",                     K::Option,  L"DME1",                       120,  240,  855,  255, N::Selected, C::Frame1},
+    {C::optDME2, L"optDME2",                     K::Option,  L"DME2",                       960,  240,  855,  255, N::None,     C::Frame1},
+    {C::optIAS, L"optIAS",                       K::Option,  L"IAS",                       1920,  240,  735,  255, N::None,     C::Frame1},
+    {C::optTAS, L"optTAS",                       K::Option,  L"TAS",                       2520,  240,  735,  255, N::None,     C::Frame1},
+    {C::btnReadFSDistance, L"btnReadFSDistance", K::Button,  L"Read FS &Distance",          240, 3360, 1815,  375},
+    {C::Frame2, L"Frame2",                       K::Frame,   L"FS Distance Type to Read",  2160, 3240, 3375,  615},
+    {C::optDistDME1, L"optDistDME1",             K::Option,  L"DME1",                       120,  240,  855,  255, N::Selected, C::Frame2},
+    {C::optDistDME2, L"optDistDME2",             K::Option,  L"DME2",                       960,  240,  855,  255, N::None,     C::Frame2},
+};
+// clang-format on
+
+// Lowest first. The labels and the outputs take no focus, and no label has an access key, so
+// their places among themselves change nothing a user can see.
+constexpr ControlId kTabOrder[] = {
+    C::txtMilesRemaining,
+    C::txtSpeed,
+    C::txtAltitudeNow,
+    C::txtAltitudeTarget,
+    C::Label1_0,
+    C::Label1_5,
+    C::Label1_1,
+    C::Label1_2,
+    C::Label1_3,
+    C::Label1_6,
+    C::Label1_7,
+    C::txtAltitudeRemaining,
+    C::txtMinutesRemaining,
+    C::txtReqDescentRate,
+    C::btnReadFromFS,
+    C::Frame1,
+    C::optIAS,
+    C::optTAS,
+    C::optDME1,
+    C::optDME2,
+    C::btnReadFSDistance,
+    C::Frame2,
+    C::optDistDME2,
+    C::optDistDME1,
+};
+
+static_assert(std::size(kControls) == kControlCount);
+static_assert(std::size(kTabOrder) == kControlCount);
+
+struct FieldBox {
+    Field field;
+    ControlId box;
+};
+
+constexpr FieldBox kFieldBoxes[] = {
+    {Field::txtMilesRemaining, C::txtMilesRemaining},
+    {Field::txtSpeed, C::txtSpeed},
+    {Field::txtAltitudeNow, C::txtAltitudeNow},
+    {Field::txtAltitudeTarget, C::txtAltitudeTarget},
+    {Field::txtAltitudeRemaining, C::txtAltitudeRemaining},
+    {Field::txtMinutesRemaining, C::txtMinutesRemaining},
+    {Field::txtReqDescentRate, C::txtReqDescentRate},
+};
+
+constexpr MenuDesign kMenu[] = {
+    {L"mnuFile", L"&File", MenuId::mnuExit, L"mnuExit", L"E&xit"},
+    {L"mnuHelp", L"&Help", MenuId::mnuAbout, L"mnuAbout", L"&About"},
+};
+
+} // namespace
+
+std::span<const ControlDesign> MainControls() {
+    return kControls;
+}
+
+std::span<const ControlId> MainTabOrder() {
+    return kTabOrder;
+}
+
+const ControlDesign& Design(ControlId id) {
+    for (const ControlDesign& control : kControls) {
+        if (control.id == id)
+            return control;
+    }
+    return kControls[0]; // unreachable for the ids above; a safe answer all the same
+}
+
+std::optional<Field> FieldOf(ControlId box) {
+    for (const FieldBox& entry : kFieldBoxes) {
+        if (entry.box == box)
+            return entry.field;
+    }
+    return std::nullopt;
+}
+
+std::span<const MenuDesign> MainMenu() {
+    return kMenu;
+}
+
+} // namespace tarnwick

@@ -1,0 +1,60 @@
+// The main window's rectangles, worked out from the design table.
+#include "app/form/main_layout.h"
+
+#include <algorithm>
+
+namespace tarnwick {
+
+PixelSize MainClientSize(unsigned dpi) {
+    return {TwipsToPixels(kClientWidthTwips, dpi), TwipsToPixels(kClientHeightTwips, dpi)};
+}
+
+PixelRect ControlRect(const ControlDesign& control, unsigned dpi) {
+    int left = control.left;
+    int top = control.top;
+    if (control.frame != ControlId::None) {
+        left += Design(control.frame).left;
+        top += Design(control.frame).top;
+    }
+    const int x = TwipsToPixels(left, dpi);
+    const int y = TwipsToPixels(top, dpi);
+    return {x, y, x + TwipsToPixels(control.width, dpi), y + TwipsToPixels(control.height, dpi)};
+}
+
+PixelRect OptionRect(const ControlDesign& option, unsigned dpi) {
+    PixelRect rect = ControlRect(option, dpi);
+    for (const ControlDesign& other : MainControls()) {
+        if (other.kind == ControlKind::Option && other.frame == option.frame &&
+            other.top == option.top && other.left > option.left)
+            rect.right = std::min(rect.right, ControlRect(other, dpi).left);
+    }
+    return rect;
+}
+
+PixelRect FitLabel(PixelRect designed, int captionWidth) {
+    if (captionWidth > designed.Width())
+        designed.left = std::max(0, designed.right - captionWidth);
+    return designed;
+}
+
+PixelRect PlacedRect(const ControlDesign& control, unsigned dpi, int captionWidth) {
+    switch (control.kind) {
+    case ControlKind::Label:
+        return FitLabel(ControlRect(control, dpi), captionWidth);
+    case ControlKind::Option:
+        return OptionRect(control, dpi);
+    default:
+        return ControlRect(control, dpi);
+    }
+}
+
+bool LabelsFit(const std::function<int(const wchar_t* caption)>& captionWidth, unsigned dpi) {
+    for (const ControlDesign& control : MainControls()) {
+        if (control.kind == ControlKind::Label &&
+            captionWidth(control.caption) > ControlRect(control, dpi).right)
+            return false;
+    }
+    return true;
+}
+
+} // namespace tarnwick

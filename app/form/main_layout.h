@@ -1,0 +1,35 @@
+// The main window's layout at a DPI, as plain rectangles: the design's twips in pixels, labels
+// grown to show their captions, options kept off each other's buttons.
+#pragma once
+
+#include "app/form/main_design.h"
+#include "base/geometry.h"
+
+#include <functional>
+
+namespace tarnwick {
+
+// The client area below the menu bar.
+PixelSize MainClientSize(unsigned dpi);
+
+// The control's designed place in the client area; an option's is counted from its frame.
+PixelRect ControlRect(const ControlDesign& control, unsigned dpi);
+
+// Options of a frame may overlap in the design (optIAS reaches into optTAS): an option ends where
+// the next one of its row begins, so that it never paints over that one's button.
+PixelRect OptionRect(const ControlDesign& option, unsigned dpi);
+
+// A right-aligned label keeps its designed right edge and grows to the left as far as its
+// caption needs, but never past the client area's edge, so that the caption shows whole on one
+// line where the design put it.
+PixelRect FitLabel(PixelRect designed, int captionWidth);
+
+// Where a control is shown: a label fitted to `captionWidth`, an option trimmed as above, any
+// other control as designed.
+PixelRect PlacedRect(const ControlDesign& control, unsigned dpi, int captionWidth);
+
+// Whether every label's caption, `captionWidth` wide, fits between the client area's left edge
+// and the label's designed right edge.
+bool LabelsFit(const std::function<int(const wchar_t* caption)>& captionWidth, unsigned dpi);
+
+} // namespace tarnwick

@@ -1,0 +1,64 @@
+// The conversions of the read buttons, kept apart from the window so they can be tested anywhere.
+#include "app/form/readout_text.h"
+
+#include "calc/number_text.h"
+
+#include <cmath>
+#include <limits>
+
+namespace tarnwick {
+namespace {
+
+constexpr double kFeetPerMetre = 3.2808399;
+constexpr wchar_t kSimDecimalSeparator = L'.';
+
+// Strips the space character only, then keeps what precedes the first NUL.
+std::wstring_view BoxPart(std::wstring_view text) {
+    const auto first = text.find_first_not_of(L' ');
+    if (first == std::wstring_view::npos)
+        return {};
+    text = text.substr(first, text.find_last_not_of(L' ') - first + 1);
+    return text.substr(0, text.find(L'\0'));
+}
+
+} // namespace
+
+std::wstring SpeedText(std::int32_t speedTimes128) {
+    // Exact: floor division by 128 and the remainder decide; a remainder of 64 is the half.
+    std::int64_t whole = speedTimes128 >> 7; // arithmetic shift: floor
+    const std::int32_t remainder = speedTimes128 & 127;
+    if (remainder > 64 || (remainder == 64 && whole % 2 != 0))
+        ++whole;
+    return FormatWhole(static_cast<std::int32_t>(whole));
+}
+
+std::wstring AltitudeFeetText(std::int32_t metres) {
+    const double feet = std::nearbyint(metres * kFeetPerMetre); // halves to even
+    if (feet >= static_cast<double>(std::numeric_limits<std::int32_t>::max()))
+        return FormatWhole(std::numeric_limits<std::int32_t>::max());
+    if (feet <= static_cast<double>(std::numeric_limits<std::int32_t>::min()))
+        return FormatWhole(std::numeric_limits<std::int32_t>::min());
+    return FormatWhole(static_cast<std::int32_t>(feet));
+}
+
+std::wstring SimTextForBox(std::wstring_view simText, wchar_t decimalSeparator) {
+    std::wstring text(BoxPart(simText));
+    if (ScanNumber(text, kSimDecimalSeparator)) {
+        for (auto& c : text) {
+            if (c == kSimDecimalSeparator)
+                c = decimalSeparator;
+        }
+    }
+    return text;
+}
+
+std::wstring DistanceTextForBox(std::wstring_view simText, wchar_t decimalSeparator) {
+    const std::wstring_view text = BoxPart(simText);
+    // A number too large for a double has no whole miles to show: the text stays as it came.
+    const auto miles = ParseNumber(text, kSimDecimalSeparator);
+    if (miles && std::isfinite(*miles))
+        return FormatFixed(*miles, 0, decimalSeparator);
+    return std::wstring(text);
+}
+
+} // namespace tarnwick

@@ -1,0 +1,256 @@
+// frmMain's window procedure and its event handlers, one per control event.
+#include "app/win32/main_window.h"
+
+#include "app/about/win32/about_dialog.h"
+#include "app/form/main_layout.h"
+#include "app/win32/resource.h"
+#include "app/win32/window_building.h"
+#include "win32/dpi.h"
+
+#include <utility>
+
+namespace tarnwick {
+namespace {
+
+constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX;
+// Without WS_MAXIMIZEBOX beside WS_MINIMIZEBOX the maximize box is shown, disabled.
+constexpr DWORD kExStyle = 0;
+
+// Sent to ourselves once the event that brought the focus into a box is over: a mouse click
+// places the caret after the box has reported its focus, which would undo the selection.
+constexpr UINT kSelectAllAgain = WM_APP + 1;
+
+} // namespace
+
+struct MainWindow::EventWiring {
+    int id;
+    int notification;
+    void (MainWindow::*handler)();
+};
+
+// Menu items arrive with notification 0, as BN_CLICKED does; their ids never meet a control's.
+const MainWindow::EventWiring MainWindow::kEvents[] = {
+    {int(ControlId::txtAltitudeNow), EN_CHANGE, &MainWindow::txtAltitudeNow_Change},
+    {int(ControlId::txtAltitudeTarget), EN_CHANGE, &MainWindow::txtAltitudeTarget_Change},
+    {int(ControlId::txtSpeed), EN_CHANGE, &MainWindow::txtSpeed_Change},
+    {int(ControlId::txtMilesRemaining), EN_CHANGE, &MainWindow::txtMilesRemaining_Change},
+    {int(ControlId::txtAltitudeNow), EN_SETFOCUS, &MainWindow::txtAltitudeNow_GotFocus},
+    {int(ControlId::txtAltitudeTarget), EN_SETFOCUS, &MainWindow::txtAltitudeTarget_GotFocus},
+    {int(ControlId::txtSpeed), EN_SETFOCUS, &MainWindow::txtSpeed_GotFocus},
+    {int(ControlId::txtMilesRemaining), EN_SETFOCUS, &MainWindow::txtMilesRemaining_GotFocus},
+    {int(ControlId::btnReadFromFS), BN_CLICKED, &MainWindow::btnReadFromFS_Click},
+    {int(ControlId::btnReadFSDistance), BN_CLICKED, &MainWindow::btnReadFSDistance_Click},
+    {int(MenuId::mnuExit), 0, &MainWindow::mnuExit_Click},
+    {int(MenuId::mnuAbout), 0, &MainWindow::mnuAbout_Click},
+};
+
+MainWindow::MainWindow(SettingsStore& store, wchar_t decimalSeparator)
+    : inputs_(texts_, store, decimalSeparator), decimalSeparator_(decimalSeparator) {}
+
+MainWindow::~MainWindow() {
+    if (window_ != nullptr)
+        DestroyWindow(window_);
+}
+
+bool MainWindow::Create(HINSTANCE instance) {
+    instance_ = instance;
+    WNDCLASSEXW windowClass{};
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    windowClass.lpszClassName = kClassName;
+    if (!RegisterWindowClass(windowClass))
+        return false;
+    const SIZE size = MainWindowSize(kStyle, kExStyle, GetDpiForSystem());
+    if (!CreateWindowFor(kExStyle, kClassName, L"Tarnwick", kStyle, kDefaultPosition, size, nullptr,
+                         instance))
+        return false;
+    messageBox_.SetOwner(window_);
+    // Given to the window only once it exists, so that a failed creation cannot destroy it twice.
+    UniqueMenu menu = CreateMainMenu();
+    if (menu && SetMenu(window_, menu.Get()))
+        menu.Release(); // the window owns it now
+    eventsOn_ = true;
+    Form_Load();
+    return true;
+}
+
+void MainWindow::Show(int showCommand) {
+    lastFocus_ = Control(ControlId::txtMilesRemaining);
+    ShowWindow(window_, showCommand);
+    UpdateWindow(window_);
+    if (GetFocus() != lastFocus_)
+        SetFocus(lastFocus_);
+}
+
+HWND MainWindow::Control(ControlId id) const {
+    const std::size_t index = ControlIndex(id);
+    return index < controls_.size() ? controls_[index] : nullptr;
+}
+
+bool MainWindow::IsSelected(ControlId option) const {
+    return SendMessageW(Control(option), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void MainWindow::SetInputText(Field input, const std::wstring& text) {
+    texts_.SetText(input, text); // the box's EN_CHANGE runs its change handling
+}
+
+LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CREATE:
+        return OnCreate() ? 0 : -1;
+    case WM_COMMAND:
+        OnCommand(LOWORD(wParam), HIWORD(wParam));
+        return 0;
+    case WM_ACTIVATE:
+        OnActivate(wParam);
+        return 0;
+    case WM_SETFOCUS:
+        if (lastFocus_ != nullptr)
+            SetFocus(lastFocus_);
+        return 0;
+    case kSelectAllAgain:
+        SelectAllAgain(static_cast<ControlId>(wParam));
+        return 0;
+    case WM_DPICHANGED:
+        OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        return 0;
+    case WM_DESTROY:
+        sim_.CloseLink(); // the last read's link, and with it its global atom
+        PostQuitMessage(0);
+        return 0;
+    case WM_NCDESTROY:
+        controls_.fill(nullptr);
+        return 0;
+    default:
+        return DefWindowProcW(window_, message, wParam, lParam);
+    }
+}
+
+bool MainWindow::OnCreate() {
+    const UINT dpi = GetDpiForWindow(window_);
+    const ControlKind none = ControlKind::Label;
+    ControlKind previous = none;
+    for (ControlId id : MainTabOrder()) {
+        const ControlDesign& design = Design(id);
+        const bool startsGroup =
+            design.kind != ControlKind::Option || previous != ControlKind::Option;
+        HWND control = CreateDesignedControl(design, startsGroup, window_, instance_, dpi);
+        if (control == nullptr)
+            return false;
+        controls_[ControlIndex(id)] = control;
+        if (const auto field = FieldOf(id))
+            texts_.Attach(*field, control);
+        previous = design.kind;
+    }
+    ApplyDpi(dpi);
+    const SIZE size = MainWindowSize(kStyle, kExStyle, dpi);
+    SetWindowPos(window_, nullptr, 0, 0, size.cx, size.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return true;
+}
+
+// The font and the icons for `dpi`, and every control at its designed place. The old font and
+// icons are destroyed only once nothing uses them any more.
+void MainWindow::ApplyDpi(UINT dpi) {
+    UniqueFont font = CreateMessageFont(dpi);
+    UniqueFont labelFont = CreateLabelFont(dpi);
+    UniqueIcon bigIcon = LoadIconForDpi(instance_, IDI_TARNWICK, dpi, false);
+    UniqueIcon smallIcon = LoadIconForDpi(instance_, IDI_TARNWICK, dpi, true);
+    SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon.Get()));
+    SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon.Get()));
+    for (const ControlDesign& design : MainControls()) {
+        HWND control = Control(design.id);
+        HFONT controlFont = design.kind == ControlKind::Label ? labelFont.Get() : font.Get();
+        PlaceWindow(control, PlacedRect(design, dpi, CaptionWidth(controlFont, design.caption)));
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(controlFont), TRUE);
+    }
+    font_ = std::move(font);
+    labelFont_ = std::move(labelFont);
+    bigIcon_ = std::move(bigIcon);
+    smallIcon_ = std::move(smallIcon);
+}
+
+void MainWindow::OnDpiChanged(UINT dpi, const RECT& suggested) {
+    ApplyDpi(dpi);
+    SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void MainWindow::OnCommand(int id, int notification) {
+    if (!eventsOn_)
+        return;
+    for (const EventWiring& event : kEvents) {
+        if (event.id == id && event.notification == notification) {
+            (this->*event.handler)();
+            return;
+        }
+    }
+}
+
+// The focus goes back where it was when the window was last active, as in a dialog.
+void MainWindow::OnActivate(WPARAM wParam) {
+    if (LOWORD(wParam) == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        if (focus != nullptr && IsChild(window_, focus))
+            lastFocus_ = focus;
+    } else if (lastFocus_ != nullptr && !HIWORD(wParam)) {
+        SetFocus(lastFocus_);
+    }
+}
+
+void MainWindow::SelectAllText(ControlId box) {
+    HWND control = Control(box);
+    SendMessageW(control, EM_SETSEL, 0, GetWindowTextLengthW(control));
+    PostMessageW(window_, kSelectAllAgain, static_cast<WPARAM>(box), 0);
+}
+
+void MainWindow::SelectAllAgain(ControlId box) {
+    HWND control = Control(box);
+    if (control != nullptr && GetFocus() == control)
+        SendMessageW(control, EM_SETSEL, 0, GetWindowTextLengthW(control));
+}
+
+void MainWindow::Form_Load() {
+    inputs_.LoadInputs(assignInput_);
+}
+
+void MainWindow::txtAltitudeNow_Change() {
+    inputs_.InputChanged(Field::txtAltitudeNow);
+}
+void MainWindow::txtAltitudeTarget_Change() {
+    inputs_.InputChanged(Field::txtAltitudeTarget);
+}
+void MainWindow::txtSpeed_Change() {
+    inputs_.InputChanged(Field::txtSpeed);
+}
+void MainWindow::txtMilesRemaining_Change() {
+    inputs_.InputChanged(Field::txtMilesRemaining);
+}
+
+void MainWindow::txtAltitudeNow_GotFocus() {
+    SelectAllText(ControlId::txtAltitudeNow);
+}
+void MainWindow::txtAltitudeTarget_GotFocus() {
+    SelectAllText(ControlId::txtAltitudeTarget);
+}
+void MainWindow::txtSpeed_GotFocus() {
+    SelectAllText(ControlId::txtSpeed);
+}
+void MainWindow::txtMilesRemaining_GotFocus() {
+    SelectAllText(ControlId::txtMilesRemaining);
+}
+
+// At once, as the user asked: no further events. The link goes first, as its global atom would
+// otherwise stay in the system's table after the program.
+void MainWindow::mnuExit_Click() {
+    sim_.CloseLink();
+    ExitProcess(0);
+}
+
+void MainWindow::mnuAbout_Click() {
+    ShowAbout(window_);
+}
+
+} // namespace tarnwick

@@ -1,0 +1,94 @@
+// frmMain: the calculator window, its controls and menu, and the wiring of their events.
+#pragma once
+
+#include "app/form/main_design.h"
+#include "app/form/readout_commands.h"
+#include "app/form/remembered_inputs.h"
+#include "app/win32/edit_field_texts.h"
+#include "settings/settings_store.h"
+#include "simlink/fs_functions.h"
+#include "simlink/win32/ansi_text.h"
+#include "simlink/win32/win_link_port.h"
+#include "win32/message_box.h"
+#include "win32/unique_handle.h"
+#include "win32/window_base.h"
+
+#include <windows.h>
+
+#include <array>
+#include <string>
+
+namespace tarnwick {
+
+class MainWindow : public WindowBase<MainWindow> {
+public:
+    MainWindow(SettingsStore& store, wchar_t decimalSeparator);
+    ~MainWindow();
+
+    // Creates the hidden window with its controls and menu, then runs Form_Load.
+    bool Create(HINSTANCE instance);
+    // Shows the window with the focus, and its text selected, in txtMilesRemaining.
+    void Show(int showCommand);
+
+    HWND Control(ControlId id) const;
+    FieldTexts& Texts() { return texts_; }
+    bool IsSelected(ControlId option) const;
+    // Puts a text in an input box as a user's change would: recalculates, then stores it.
+    void SetInputText(Field input, const std::wstring& text);
+
+    static constexpr const wchar_t* kClassName = L"TarnwickMain";
+
+private:
+    friend WindowBase<MainWindow>;
+    struct EventWiring;
+    static const EventWiring kEvents[];
+
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    bool OnCreate();
+    void OnCommand(int id, int notification);
+    void OnActivate(WPARAM wParam);
+    void OnDpiChanged(UINT dpi, const RECT& suggested);
+    void ApplyDpi(UINT dpi);
+    void SelectAllAgain(ControlId box);
+
+    void Form_Load();
+    void txtAltitudeNow_Change();
+    void txtAltitudeTarget_Change();
+    void txtSpeed_Change();
+    void txtMilesRemaining_Change();
+    void txtAltitudeNow_GotFocus();
+    void txtAltitudeTarget_GotFocus();
+    void txtSpeed_GotFocus();
+    void txtMilesRemaining_GotFocus();
+    void btnReadFromFS_Click();
+    void btnReadFSDistance_Click();
+    void mnuExit_Click();
+    void mnuAbout_Click();
+
+    void SelectAllText(ControlId box);
+    SpeedOption SelectedSpeedOption() const;
+    DistanceOption SelectedDistanceOption() const;
+
+    EditFieldTexts texts_;
+    RememberedInputs inputs_;
+    // How the load and the read buttons fill an input box: as SetInputText does.
+    const AssignInput assignInput_ = [this](Field input, const std::wstring& text) {
+        SetInputText(input, text);
+    };
+    wchar_t decimalSeparator_;
+    // The simulator link; its boxes are owned by the window once it exists.
+    WinLinkPort linkPort_;
+    WinMessageBox messageBox_;
+    FSFunctions sim_{linkPort_, messageBox_, &AnsiText};
+    HINSTANCE instance_ = nullptr;
+    std::array<HWND, kControlCount> controls_{};
+    HWND lastFocus_ = nullptr;
+    // Off while the controls are made, so that nothing is recalculated or stored before Form_Load.
+    bool eventsOn_ = false;
+    UniqueFont font_;
+    UniqueFont labelFont_;
+    UniqueIcon bigIcon_;
+    UniqueIcon smallIcon_;
+};
+
+} // namespace tarnwick

@@ -1,0 +1,64 @@
+// Tarnwick.exe as its own process with a module running: the link a read leaves open is released
+// however the program ends normally, so its global atom does not outlive it.
+#include "app/win32/tests/program_process.h"
+#include "simlink/fsuipc.h"
+#include "testing/win32/standin_process.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace tarnwick::test {
+namespace {
+
+struct Ending {
+    const char* name;
+    std::function<void(Program&)> end;
+    bool atomLeft;
+};
+
+class ProgramLinkTest : public ProgramTest, public testing::WithParamInterface<Ending> {};
+
+TEST_P(ProgramLinkTest, TheLastReadsAtomGoesWithTheProgram) {
+    StandinProcess standin;
+    std::string ready;
+    ASSERT_TRUE(standin.Start("--hidden", ready)) << ready;
+    Program program;
+    ASSERT_TRUE(program.Started());
+    HWND window = program.Window();
+    ASSERT_NE(window, nullptr);
+    const std::string atomName = BlockName(program.ProcessId());
+
+    // A press of the distance button, handled by the time SendMessage returns.
+    SendMessageW(window, WM_COMMAND, MAKEWPARAM(int(ControlId::btnReadFSDistance), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(program.Box(ControlId::btnReadFSDistance)));
+    ASSERT_NE(GlobalFindAtomA(atomName.c_str()), 0) << "the read left its link open";
+    EXPECT_EQ(Stored(L"milesremaining"), L"25");
+
+    GetParam().end(program);
+    program.WaitForExit();
+    const ATOM left = GlobalFindAtomA(atomName.c_str());
+    EXPECT_EQ(left != 0, GetParam().atomLeft);
+    if (left != 0)
+        GlobalDeleteAtom(left);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, ProgramLinkTest,
+    testing::Values(Ending{"FileExit",
+                           [](Program& program) {
+                               PostMessageW(program.Window(), WM_COMMAND,
+                                            MAKEWPARAM(int(MenuId::mnuExit), 0), 0);
+                           },
+                           false},
+                    Ending{"CloseBox",
+                           [](Program& program) {
+                               PostMessageW(program.Window(), WM_SYSCOMMAND, SC_CLOSE, 0);
+                           },
+                           false},
+                    // The check's own check: a killed program cannot release the atom.
+                    Ending{"Killed", [](Program& program) { program.Kill(); }, true}),
+    [](const testing::TestParamInfo<Ending>& info) { return info.param.name; });
+
+} // namespace
+} // namespace tarnwick::test

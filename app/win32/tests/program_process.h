@@ -1,0 +1,72 @@
+// Tarnwick.exe as its own process for a test, and a fixture that keeps the user's stored inputs
+// out of the test's way.
+#pragma once
+
+#include "app/form/main_design.h"
+#include "app/win32/main_window.h"
+#include "app/win32/tests/user_settings_aside.h"
+#include "settings/win32/registry_settings_store.h"
+#include "testing/win32/child_process.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+namespace tarnwick::test {
+
+class Program {
+public:
+    // Starts Tarnwick.exe, built beside this test, and waits until its window exists.
+    Program() {
+        started_ = process_.Start(TestProgramFolder() + L"Tarnwick.exe");
+        process_.WaitUntilIdle();
+    }
+
+    bool Started() const { return started_; }
+    DWORD ProcessId() const { return process_.Id(); }
+
+    HWND Window() const {
+        struct Search {
+            DWORD process;
+            HWND found;
+        } search{process_.Id(), nullptr};
+        EnumWindows(
+            [](HWND window, LPARAM param) -> BOOL {
+                auto* s = reinterpret_cast<Search*>(param);
+                DWORD process = 0;
+                GetWindowThreadProcessId(window, &process);
+                wchar_t name[32] = {};
+                GetClassNameW(window, name, 32);
+                if (process == s->process && std::wstring(name) == MainWindow::kClassName)
+                    s->found = window;
+                return s->found == nullptr;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        return search.found;
+    }
+
+    // The child box with this id.
+    HWND Box(ControlId id) const { return GetDlgItem(Window(), static_cast<int>(id)); }
+
+    DWORD WaitForExit() const { return process_.WaitForExit().value_or(0); }
+    void Kill() { process_.Kill(); }
+
+private:
+    ChildProcess process_;
+    bool started_ = false;
+};
+
+class ProgramTest : public testing::Test {
+protected:
+    std::optional<std::wstring> Stored(const wchar_t* key) {
+        return registry.Load(L"Tarnwick", L"lastsettings", key);
+    }
+
+    UserSettingsAside userSettings;
+    RegistrySettingsStore registry;
+};
+
+} // namespace tarnwick::test

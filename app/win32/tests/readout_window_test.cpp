@@ -1,0 +1,257 @@
+// The read buttons on the real window against the stand-in module as a separate process: each
+// button with each option, the boxes' recalculation and store; with no module, the message boxes
+// in their order and what the boxes show afterwards; a module that goes and comes back.
+#include "app/win32/tests/window_fixture.h"
+#include "simlink/fsuipc.h"
+#include "testing/win32/message_box_watch.h"
+#include "testing/win32/standin_process.h"
+#include "tools/standin/standin_form.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tarnwick::test {
+namespace {
+
+using Texts = std::vector<std::wstring>;
+
+const std::wstring kConnect = L"Can't connect to Flight Simulator: Cannot link to FSUIPC or "
+                              L"WideClient (make sure FS is running and FSUIPC.dll is installed)";
+const std::wstring kReading = L"Reading: Call cannot execute, link not Open";
+
+// 251.5 and 290 knots, -10 m, and the DME texts as a simulator writes them.
+const char kSimulator[] = "--hidden --number=0x02BC:32192 --number=0x02B8:37120 "
+                          "--number=0x0574:0xFFFFFFF6 --text=0x0C2E:245.0 \"--text=0x0C38: 180\" "
+                          "\"--text=0x0C29: 12.5\" \"--text=0x0C33:  9.4\"";
+
+class ReadoutTest : public WindowTest {
+protected:
+    void StartModule(const std::string& arguments) {
+        std::string ready;
+        ASSERT_TRUE(standin.Start(arguments, ready)) << ready;
+    }
+    // Opens the window with a speed of 250 and 30 miles to go.
+    void OpenWith(wchar_t separator) {
+        Open(memory, separator);
+        window->SetInputText(Field::txtSpeed, L"250");
+        window->SetInputText(Field::txtMilesRemaining, L"30");
+    }
+    void Choose(ControlId option) {
+        SendMessageW(Box(option), BM_CLICK, 0, 0);
+        Settle();
+    }
+    // The handler has run, boxes and all, when this returns.
+    void Press(ControlId button) {
+        SendMessageW(Box(button), BM_CLICK, 0, 0);
+        Settle();
+    }
+    static bool LinkOpen() {
+        return GlobalFindAtomA(BlockName(GetCurrentProcessId()).c_str()) != 0;
+    }
+    static bool AnyModule() {
+        return FindWindowA("UIPCMAIN", nullptr) != nullptr ||
+               FindWindowA("FS98MAIN", nullptr) != nullptr;
+    }
+
+    StandinProcess standin;
+    MessageBoxWatch watch;
+};
+
+struct ButtonCase {
+    const char* name;
+    ControlId option;
+    ControlId button;
+    wchar_t separator;
+    Field field;
+    const wchar_t* text;
+    const wchar_t* key; // where the store keeps it
+    const wchar_t* minutes;
+};
+
+void PrintTo(const ButtonCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ReadButtons : public ReadoutTest, public testing::WithParamInterface<ButtonCase> {};
+
+TEST_P(ReadButtons, FillTheBoxWhichRecalculatesAndIsStored) {
+    const ButtonCase& c = GetParam();
+    StartModule(kSimulator);
+    OpenWith(c.separator);
+    Choose(c.option);
+
+    Press(c.button);
+
+    EXPECT_EQ(watch.Texts(), Texts{});
+    EXPECT_EQ(Text(c.field), c.text);
+    EXPECT_EQ(StoredValue(c.key), c.text);
+    EXPECT_EQ(Text(Field::txtMinutesRemaining), c.minutes);
+    if (c.button == ControlId::btnReadFromFS) {
+        EXPECT_EQ(Text(Field::txtAltitudeNow), L"-33");
+        EXPECT_EQ(StoredValue(L"altitudenow"), L"-33");
+        EXPECT_EQ(Text(Field::txtAltitudeRemaining), L"-33");
+    }
+    EXPECT_TRUE(LinkOpen()) << "the last read's link stays open";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, ReadButtons,
+    testing::Values(ButtonCase{"IAS", ControlId::optIAS, ControlId::btnReadFromFS, L'.',
+                               Field::txtSpeed, L"252", L"speed", L"7.1"},
+                    ButtonCase{"TAS", ControlId::optTAS, ControlId::btnReadFromFS, L',',
+                               Field::txtSpeed, L"290", L"speed", L"6,2"},
+                    ButtonCase{"DME1", ControlId::optDME1, ControlId::btnReadFromFS, L'.',
+                               Field::txtSpeed, L"245.0", L"speed", L"7.3"},
+                    ButtonCase{"DME1WithComma", ControlId::optDME1, ControlId::btnReadFromFS, L',',
+                               Field::txtSpeed, L"245,0", L"speed", L"7,3"},
+                    ButtonCase{"DME2", ControlId::optDME2, ControlId::btnReadFromFS, L'.',
+                               Field::txtSpeed, L"180", L"speed", L"10.0"},
+                    ButtonCase{"DistDME1", ControlId::optDistDME1, ControlId::btnReadFSDistance,
+                               L'.', Field::txtMilesRemaining, L"13", L"milesremaining", L"3.1"},
+                    ButtonCase{"DistDME2", ControlId::optDistDME2, ControlId::btnReadFSDistance,
+                               L',', Field::txtMilesRemaining, L"9", L"milesremaining", L"2,2"}),
+    [](const testing::TestParamInfo<ButtonCase>& info) { return info.param.name; });
+
+struct NoModuleCase {
+    const char* name;
+    ControlId option;
+    ControlId button;
+    const wchar_t* speedBefore;
+    Texts boxes;
+    const wchar_t* speed;
+    const wchar_t* altitude;
+    const wchar_t* miles;
+    const wchar_t* minutes;
+};
+
+void PrintTo(const NoModuleCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class WithoutModule : public ReadoutTest, public testing::WithParamInterface<NoModuleCase> {};
+
+TEST_P(WithoutModule, ShowsTheBoxesInTurnAndPutsWhatFailedReadsGive) {
+    const NoModuleCase& c = GetParam();
+    ASSERT_FALSE(AnyModule());
+    OpenWith(L'.');
+    window->SetInputText(Field::txtSpeed, c.speedBefore);
+    window->SetInputText(Field::txtAltitudeNow, L"9000");
+    Choose(c.option);
+
+    Press(c.button);
+
+    EXPECT_EQ(watch.Texts(), c.boxes);
+    for (const SeenBox& box : watch.boxes) {
+        EXPECT_EQ(box.title, L"Tarnwick");
+        EXPECT_EQ(box.owner, window->Handle()) << "modal over the window";
+        EXPECT_TRUE(box.okOnly);
+        EXPECT_FALSE(box.hasIcon);
+    }
+    EXPECT_EQ(Text(Field::txtSpeed), c.speed);
+    EXPECT_EQ(StoredValue(L"speed"), c.speed);
+    EXPECT_EQ(Text(Field::txtAltitudeNow), c.altitude);
+    EXPECT_EQ(StoredValue(L"altitudenow"), c.altitude);
+    EXPECT_EQ(Text(Field::txtMilesRemaining), c.miles);
+    EXPECT_EQ(StoredValue(L"milesremaining"), c.miles);
+    EXPECT_EQ(Text(Field::txtMinutesRemaining), c.minutes);
+    EXPECT_FALSE(LinkOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, WithoutModule,
+    testing::Values(
+        NoModuleCase{"IAS", ControlId::optIAS, ControlId::btnReadFromFS, L"250",
+                     Texts{kConnect, kReading, kConnect, kReading}, L"0", L"0", L"30", L"ERR"},
+        NoModuleCase{"DME2", ControlId::optDME2, ControlId::btnReadFromFS, L"250",
+                     Texts{kConnect, kReading, kConnect, kReading}, L"", L"0", L"30", L"ERR"},
+        NoModuleCase{"DistanceAtNoSpeed", ControlId::optDistDME1, ControlId::btnReadFSDistance,
+                     L"0", Texts{kConnect, kReading}, L"0", L"9000", L"", L"ERR"},
+        NoModuleCase{"DistanceAtASpeed", ControlId::optDistDME2, ControlId::btnReadFSDistance,
+                     L"250", Texts{kConnect, kReading}, L"250", L"9000", L"", L"0.0"}),
+    [](const testing::TestParamInfo<NoModuleCase>& info) { return info.param.name; });
+
+// Alt+S and Alt+D press the buttons with the focus in a box, as their captions promise: with no
+// module, the boxes of two reads and of one.
+TEST_F(ReadoutTest, TheAccessKeysPressTheButtons) {
+    ASSERT_FALSE(AnyModule());
+    OpenWith(L'.');
+    const struct {
+        WORD key;
+        Texts boxes;
+    } cases[] = {{'S', {kConnect, kReading, kConnect, kReading}}, {'D', {kConnect, kReading}}};
+    for (const auto& c : cases) {
+        SetFocus(Box(ControlId::txtSpeed));
+        watch.boxes.clear();
+        KeyWith(VK_MENU, c.key);
+        EXPECT_EQ(watch.Texts(), c.boxes) << static_cast<char>(c.key);
+    }
+}
+
+TEST_F(ReadoutTest, FollowsAModuleThatGoesAwayAndComesBack) {
+    StartModule("--hidden --number=0x02BC:32000");
+    OpenWith(L'.');
+    Choose(ControlId::optIAS);
+    Press(ControlId::btnReadFromFS);
+    EXPECT_EQ(Text(Field::txtSpeed), L"250");
+    EXPECT_EQ(watch.Texts(), Texts{});
+
+    standin.Stop();
+    Press(ControlId::btnReadFromFS);
+    EXPECT_EQ(watch.Texts(), (Texts{kConnect, kReading, kConnect, kReading}));
+    EXPECT_EQ(Text(Field::txtSpeed), L"0");
+    EXPECT_FALSE(LinkOpen()) << "the failed connect still released the last link";
+
+    StartModule("--hidden --number=0x02BC:23040");
+    Press(ControlId::btnReadFromFS);
+    EXPECT_EQ(Text(Field::txtSpeed), L"180");
+    EXPECT_EQ(StoredValue(L"speed"), L"180");
+    EXPECT_EQ(watch.boxes.size(), 4u) << "no box once the module is back";
+    EXPECT_TRUE(LinkOpen());
+}
+
+// What a person types into the stand-in's own boxes is what the buttons read.
+TEST_F(ReadoutTest, ValuesTypedIntoTheStandinsBoxesArrive) {
+    using standin::FormBox;
+    StartModule(""); // shown, with its boxes
+    HWND module = FindWindowA("UIPCMAIN", nullptr);
+    ASSERT_NE(module, nullptr);
+    // Another process's boxes: the messages themselves, which the system carries across.
+    const auto type = [module](FormBox box, const char* text) {
+        SendDlgItemMessageA(module, int(box), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
+    };
+    const auto note = [module](FormBox box) {
+        char text[128] = {};
+        SendDlgItemMessageA(module, int(box) + standin::kNoteOffset, WM_GETTEXT, sizeof text,
+                            reinterpret_cast<LPARAM>(text));
+        return std::string(text);
+    };
+    OpenWith(L'.');
+
+    type(FormBox::IndicatedKnots, "180.5");
+    type(FormBox::AltitudeMetres, "-10");
+    type(FormBox::Dme1Distance, " 33.5");
+    EXPECT_EQ(note(FormBox::IndicatedKnots), "served as 23104 (knots x 128)");
+    Choose(ControlId::optIAS);
+    Press(ControlId::btnReadFromFS);
+    Choose(ControlId::optDistDME1);
+    Press(ControlId::btnReadFSDistance);
+    EXPECT_EQ(Text(Field::txtSpeed), L"180");
+    EXPECT_EQ(Text(Field::txtAltitudeNow), L"-33");
+    EXPECT_EQ(Text(Field::txtMilesRemaining), L"34");
+
+    type(FormBox::IndicatedKnots, "fast");
+    type(FormBox::AltitudeMetres, "12.5");
+    type(FormBox::Dme2Speed, "1234567");
+    EXPECT_EQ(note(FormBox::IndicatedKnots), "not a number: still served as 23104 (knots x 128)");
+    EXPECT_EQ(note(FormBox::AltitudeMetres), "not a whole number: still served as -10 m");
+    Choose(ControlId::optDME2);
+    Press(ControlId::btnReadFromFS);
+    EXPECT_EQ(Text(Field::txtSpeed), L"12345") << "a text is cut to its five characters";
+    EXPECT_EQ(Text(Field::txtAltitudeNow), L"-33");
+    EXPECT_EQ(watch.Texts(), Texts{});
+}
+
+} // namespace
+} // namespace tarnwick::test

@@ -1,0 +1,79 @@
+// A real main window in the test process, over a store the test chooses, driven by real input.
+#pragma once
+
+#include "app/win32/main_window.h"
+#include "testing/memory_settings_store.h"
+#include "testing/win32/window_test_support.h"
+#include "win32/window_text.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace tarnwick::test {
+
+class WindowTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+        InitCommonControlsEx(&controls);
+    }
+
+    void TearDown() override {
+        window.reset();
+        Pump(nullptr);
+    }
+
+    // Creates, loads and shows the window as the program does, in the foreground.
+    void Open(SettingsStore& store, wchar_t separator = L'.') {
+        window = std::make_unique<MainWindow>(store, separator);
+        ASSERT_TRUE(window->Create(GetModuleHandleW(nullptr)));
+        window->Show(SW_SHOWNORMAL);
+        MakeForeground(window->Handle());
+        Settle();
+    }
+    void Open() { Open(memory); }
+
+    void Settle() { quit = Pump(window ? window->Handle() : nullptr) || quit; }
+    void Key(WORD virtualKey) {
+        PressKeys({virtualKey});
+        Settle();
+    }
+    void KeyWith(WORD modifier, WORD virtualKey) {
+        PressKeys({modifier, virtualKey});
+        Settle();
+    }
+    void Type(const std::wstring& text) {
+        TypeText(text);
+        Settle();
+    }
+    void Click(ControlId id, double across = 0.5) {
+        ClickAt(Box(id), across);
+        Settle();
+    }
+    // An empty text is typed as Delete over the selected text.
+    void Enter(const std::wstring& text) {
+        if (text.empty())
+            Key(VK_DELETE);
+        else
+            Type(text);
+    }
+
+    HWND Box(ControlId id) const { return window->Control(id); }
+    HWND Focus() const { return GetFocus(); }
+    std::wstring Text(Field field) { return window->Texts().Text(field); }
+    void Stored(const wchar_t* key, const wchar_t* value) {
+        memory.values[{L"Tarnwick", L"lastsettings", key}] = value;
+    }
+    std::wstring StoredValue(const wchar_t* key) {
+        const auto found = memory.values.find({L"Tarnwick", L"lastsettings", key});
+        return found == memory.values.end() ? L"<none>" : found->second;
+    }
+
+    MemorySettingsStore memory;
+    std::unique_ptr<MainWindow> window;
+    bool quit = false;
+};
+
+} // namespace tarnwick::test

@@ -1,0 +1,93 @@
+// The main window's pieces, built from the design table at the window's DPI.
+#include "app/win32/window_building.h"
+
+#include "app/form/main_layout.h"
+#include "win32/dpi.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace tarnwick {
+namespace {
+
+struct ControlClass {
+    const wchar_t* className;
+    DWORD style;
+    DWORD exStyle;
+};
+
+ControlClass ClassOf(const ControlDesign& control) {
+    const DWORD tabStop = WS_TABSTOP;
+    switch (control.kind) {
+    case ControlKind::Label:
+        return {L"STATIC", control.note == ControlNote::RightAligned ? DWORD{SS_RIGHT} : 0, 0};
+    case ControlKind::TextBox: {
+        // Inputs are tab stops; outputs are disabled, so they take no focus and no typing.
+        const DWORD role = control.note == ControlNote::Output ? DWORD{WS_DISABLED} : tabStop;
+        return {L"EDIT", DWORD{ES_LEFT | ES_AUTOHSCROLL} | role, WS_EX_CLIENTEDGE};
+    }
+    case ControlKind::Button:
+        return {L"BUTTON", DWORD{BS_PUSHBUTTON} | tabStop, 0};
+    case ControlKind::Frame:
+        return {L"BUTTON", BS_GROUPBOX, 0};
+    case ControlKind::Option: {
+        // Only the selected option of a frame is its tab stop; the button moves it when checked.
+        const DWORD role = control.note == ControlNote::Selected ? tabStop : 0;
+        return {L"BUTTON", DWORD{BS_AUTORADIOBUTTON} | role, 0};
+    }
+    }
+    return {L"STATIC", 0, 0};
+}
+
+} // namespace
+
+HWND CreateDesignedControl(const ControlDesign& control, bool startsGroup, HWND parent,
+                           HINSTANCE instance, UINT dpi) {
+    const ControlClass cls = ClassOf(control);
+    const PixelRect rect = ControlRect(control, dpi);
+    const DWORD style = WS_CHILD | WS_VISIBLE | cls.style | (startsGroup ? WS_GROUP : 0);
+    HWND window = CreateWindowExW(cls.exStyle, cls.className, control.caption, style, rect.left,
+                                  rect.top, rect.Width(), rect.Height(), parent,
+                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)),
+                                  instance, nullptr);
+    if (window == nullptr)
+        return nullptr;
+    if (control.kind == ControlKind::TextBox)
+        SendMessageW(window, EM_SETLIMITTEXT, 0, 0); // no length limit beyond the control's own
+    if (control.note == ControlNote::Selected)
+        SendMessageW(window, BM_SETCHECK, BST_CHECKED, 0);
+    return window;
+}
+
+UniqueFont CreateLabelFont(UINT dpi) {
+    return CreateFittingFont(dpi, [dpi](HFONT font) {
+        return LabelsFit([font](const wchar_t* caption) { return CaptionWidth(font, caption); },
+                         dpi);
+    });
+}
+
+UniqueMenu CreateMainMenu() {
+    UniqueMenu bar(CreateMenu());
+    if (!bar)
+        return bar;
+    for (const MenuDesign& menu : MainMenu()) {
+        UniqueMenu popup(CreatePopupMenu());
+        if (!popup ||
+            !AppendMenuW(popup.Get(), MF_STRING, static_cast<UINT_PTR>(menu.item),
+                         menu.itemCaption) ||
+            !AppendMenuW(bar.Get(), MF_POPUP, reinterpret_cast<UINT_PTR>(popup.Get()),
+                         menu.caption))
+            return UniqueMenu();
+        popup.Release(); // the bar owns it now
+    }
+    return bar;
+}
+
+SIZE MainWindowSize(DWORD style, DWORD exStyle, UINT dpi) {
+    const PixelSize client = MainClientSize(dpi);
+    RECT rect{0, 0, client.width, client.height};
+    AdjustWindowRectExForDpi(&rect, style, TRUE, exStyle, dpi);
+    return {rect.right - rect.left, rect.bottom - rect.top};
+}
+
+} // namespace tarnwick

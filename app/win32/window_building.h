@@ -1,0 +1,27 @@
+// Building blocks of the main window: controls from their design, the label font, the menu bar
+// and the frame's size, each for a given DPI.
+#pragma once
+
+#include "app/form/main_design.h"
+#include "win32/unique_handle.h"
+
+#include <windows.h>
+
+namespace tarnwick {
+
+// Creates one control as designed. `startsGroup` gives it WS_GROUP: every control starts a
+// group except the options after the first of their frame, so that arrow keys stay in a frame.
+HWND CreateDesignedControl(const ControlDesign& control, bool startsGroup, HWND parent,
+                           HINSTANCE instance, UINT dpi);
+
+// The message font for the labels: a pixel smaller at a time (to three quarters at most) while
+// some label's caption would not fit between the client's left edge and the label's right edge.
+// The design's twips were drawn for a narrower font than today's message fonts.
+UniqueFont CreateLabelFont(UINT dpi);
+
+UniqueMenu CreateMainMenu();
+
+// The window size whose client area, below the menu bar, is the designed one.
+SIZE MainWindowSize(DWORD style, DWORD exStyle, UINT dpi);
+
+} // namespace tarnwick
