@@ -130,8 +130,14 @@ std::optional<double> ParseNumber(std::wstring_view text, wchar_t decimalSeparat
     const std::string ascii = number->digits + "e" + std::to_string(number->exponent);
     double value = 0;
     const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
-    if (error == std::errc::result_out_of_range) // from_chars leaves value alone then
-        value = number->exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    if (error == std::errc::result_out_of_range) {
+        // from_chars leaves `value` alone then. The number is too large when its leading digit
+        // stands at 10^0 or above, too small otherwise: what counts is where the digits end up,
+        // not the exponent's sign ("1" and 400 zeros has an exponent of 0).
+        const auto leadingPower =
+            static_cast<std::int64_t>(number->digits.size()) - 1 + number->exponent;
+        value = leadingPower >= 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    }
     return number->negative ? -value : value;
 }
 

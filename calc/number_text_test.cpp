@@ -78,6 +78,23 @@ TEST(ParseNumberTest, GivesTheNearestDoubleOfANumericText) {
     EXPECT_FALSE(ParseNumber(L"12.5", L','));
 }
 
+// Past the doubles' range a number is infinitely large or 0 by where its digits stand, whatever
+// the exponent's sign.
+TEST(ParseNumberTest, ANumberPastTheDoublesRangeIsInfiniteWhenLargeAndZeroWhenSmall) {
+    const double infinity = std::numeric_limits<double>::infinity();
+    const std::wstring hundreds(400, L'0');
+    EXPECT_EQ(ParseNumber(L"1" + hundreds, L'.'), infinity);
+    EXPECT_EQ(ParseNumber(L"-1" + hundreds + L".5", L'.'), -infinity);
+    EXPECT_EQ(ParseNumber(L"1" + hundreds + L",5", L','), infinity);
+    EXPECT_EQ(ParseNumber(L"1" + hundreds + L"e-100", L'.'), 1e300);
+    EXPECT_EQ(ParseNumber(L"1" + hundreds + L"e-400", L'.'), 1.0);
+    EXPECT_EQ(ParseNumber(L"0." + hundreds + L"1", L'.'), 0.0);
+    EXPECT_EQ(ParseNumber(L"0." + hundreds + L"1e100", L'.'), 1e-301);
+    EXPECT_EQ(ParseNumber(L"0.001e-400", L'.'), 0.0);
+    EXPECT_EQ(ParseNumber(L"1000e305", L'.'), 1e308);
+    EXPECT_EQ(ParseNumber(L"1000e306", L'.'), infinity);
+}
+
 struct FixedCase {
     double value;
     int decimals;

@@ -3,7 +3,6 @@
 
 #include <cmath>
 #include <limits>
-#include <string>
 
 namespace tarnwick {
 namespace {
@@ -27,37 +26,24 @@ double RoundHalfEven(double value) {
 
 } // namespace
 
-ShiftError::ShiftError(int number, const char* description, std::int32_t helpContext)
-    : std::runtime_error(description), number_(number),
-      description_(description, description + std::char_traits<char>::length(description)),
-      helpContext_(helpContext), source_(L"Shift") {}
-
-ShiftError ShiftError::Overflow() {
-    return ShiftError(6, "Overflow", 1000006);
-}
-
-ShiftError ShiftError::DivisionByZero() {
-    return ShiftError(11, "Division by zero", 1000011);
-}
-
-std::int32_t ShiftBits(std::int32_t value, std::int32_t bits, bool left) {
+ShiftResult ShiftBits(std::int32_t value, std::int32_t bits, bool left) {
     // Exact for every count; too large a count has no double and overflows like the product.
     const double power = std::ldexp(1.0, bits);
     if (!std::isfinite(power))
-        throw ShiftError::Overflow();
+        return {0, kShiftOverflow};
     if (left) {
         const double product = RoundHalfEven(static_cast<double>(value) * power);
         if (!FitsWhole(product))
-            throw ShiftError::Overflow();
-        return static_cast<std::int32_t>(product);
+            return {0, kShiftOverflow};
+        return {static_cast<std::int32_t>(product), std::nullopt};
     }
     const double divisor = RoundHalfEven(power);
     if (!FitsWhole(divisor))
-        throw ShiftError::Overflow();
+        return {0, kShiftOverflow};
     if (divisor == 0.0)
-        throw ShiftError::DivisionByZero();
+        return {0, kShiftDivisionByZero};
     // The divisor is at least 1 here, so the quotient always fits.
-    return value / static_cast<std::int32_t>(divisor);
+    return {value / static_cast<std::int32_t>(divisor), std::nullopt};
 }
 
 } // namespace tarnwick

@@ -12,13 +12,13 @@ namespace tarnwick {
 namespace {
 
 std::int32_t ShiftedByte(std::byte byte, std::int32_t bits) {
-    try {
-        return ShiftBits(std::to_integer<std::int32_t>(byte), bits, true);
-    } catch (const ShiftError&) {
-        // Only a four-byte value's top byte can overflow: it is the sign byte, worth its
-        // two's-complement value, which always fits.
-        return ShiftBits(static_cast<std::int8_t>(std::to_integer<std::uint8_t>(byte)), bits, true);
-    }
+    const ShiftResult shifted = ShiftBits(std::to_integer<std::int32_t>(byte), bits, true);
+    if (shifted.Ok())
+        return shifted.value;
+    // Only a four-byte value's top byte can overflow: it is the sign byte, worth its
+    // two's-complement value, which always fits.
+    return ShiftBits(static_cast<std::int8_t>(std::to_integer<std::uint8_t>(byte)), bits, true)
+        .value;
 }
 
 // A buffer no larger than the block: a read that could not fit is refused by the link anyway.

@@ -13,15 +13,16 @@ namespace {
 
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
-constexpr int kOverflow = 6;
-constexpr int kDivisionByZero = 11;
+// The runtime's own errors, as a person reads them in its documentation.
+constexpr ShiftError kOverflow{6, L"Overflow", 1000006, L"Shift"};
+constexpr ShiftError kDivisionByZero{11, L"Division by zero", 1000011, L"Shift"};
 
 struct ShiftCase {
     std::int32_t value;
     std::int32_t bits;
     bool left;
     std::optional<std::int32_t> result; // nothing: the error below
-    int error = 0;
+    std::optional<ShiftError> error = std::nullopt;
 };
 
 void PrintTo(const ShiftCase& c, std::ostream* out) {
@@ -32,17 +33,17 @@ class ShiftBitsTest : public testing::TestWithParam<ShiftCase> {};
 
 TEST_P(ShiftBitsTest, GivesTheNumberOrReportsTheError) {
     const ShiftCase& c = GetParam();
+    const ShiftResult shifted = ShiftBits(c.value, c.bits, c.left);
     if (c.result) {
-        EXPECT_EQ(ShiftBits(c.value, c.bits, c.left), *c.result);
+        EXPECT_TRUE(shifted.Ok());
+        EXPECT_EQ(shifted.value, *c.result);
         return;
     }
-    try {
-        const std::int32_t unexpected = ShiftBits(c.value, c.bits, c.left);
-        ADD_FAILURE() << "gave " << unexpected;
-    } catch (const ShiftError& error) {
-        EXPECT_EQ(error.Number(), c.error);
-        EXPECT_EQ(error.Source(), L"Shift");
-    }
+    ASSERT_FALSE(shifted.Ok()) << "gave " << shifted.value;
+    EXPECT_EQ(shifted.error->number, c.error->number);
+    EXPECT_EQ(shifted.error->description, c.error->description);
+    EXPECT_EQ(shifted.error->helpContext, c.error->helpContext);
+    EXPECT_EQ(shifted.error->source, c.error->source);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -72,26 +73,6 @@ INSTANTIATE_TEST_SUITE_P(
                     ShiftCase{5, -1, false, {}, kDivisionByZero},
                     ShiftCase{0, -1, false, {}, kDivisionByZero},
                     ShiftCase{5, -40, false, {}, kDivisionByZero}));
-
-TEST(ShiftError, CarriesTheRuntimesNumberDescriptionAndHelpReference) {
-    const struct {
-        ShiftError error;
-        int number;
-        const wchar_t* description;
-        const char* what;
-        std::int32_t helpContext;
-    } cases[] = {
-        {ShiftError::Overflow(), 6, L"Overflow", "Overflow", 1000006},
-        {ShiftError::DivisionByZero(), 11, L"Division by zero", "Division by zero", 1000011},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(c.error.Number(), c.number);
-        EXPECT_EQ(c.error.Description(), c.description);
-        EXPECT_STREQ(c.error.what(), c.what);
-        EXPECT_EQ(c.error.HelpContext(), c.helpContext);
-        EXPECT_EQ(c.error.Source(), L"Shift");
-    }
-}
 
 } // namespace
 } // namespace tarnwick
