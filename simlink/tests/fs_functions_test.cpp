@@ -43,9 +43,8 @@ struct Reader {
 
 const std::wstring kNotOpen = L"Reading: Call cannot execute, link not Open";
 
-std::wstring ConnectBox(LinkResult code) {
-    return L"Can't connect to Flight Simulator: " + std::wstring(ResultMessage(code));
-}
+const std::wstring kNoModule = L"Can't connect to Flight Simulator: Cannot link to FSUIPC or "
+                               L"WideClient (make sure FS is running and FSUIPC.dll is installed)";
 
 struct NumberCase {
     std::vector<std::uint8_t> bytes; // as the simulator holds them, read with their count
@@ -135,6 +134,7 @@ struct ConnectFailure {
     const char* name;
     std::function<void(ScriptedPort&)> arrange;
     LinkResult code;
+    std::wstring box; // as the user reads it
 };
 
 class FailedConnect : public testing::TestWithParam<ConnectFailure> {};
@@ -144,12 +144,11 @@ TEST_P(FailedConnect, ShowsTwoBoxesAndGivesNothingPerRead) {
     GetParam().arrange(reader.port);
 
     EXPECT_EQ(reader.sim.ReadSimLong(link::kIndicatedAirspeed.offset, 4), 0);
-    EXPECT_EQ(reader.boxes.texts, (Texts{ConnectBox(GetParam().code), kNotOpen}));
+    EXPECT_EQ(reader.boxes.texts, (Texts{GetParam().box, kNotOpen}));
     EXPECT_EQ(reader.sim.LastConnectResult(), GetParam().code);
 
     EXPECT_EQ(reader.sim.ReadSimText(link::kDme1Distance.offset, 5), L"");
-    EXPECT_EQ(reader.boxes.texts, (Texts{ConnectBox(GetParam().code), kNotOpen,
-                                         ConnectBox(GetParam().code), kNotOpen}));
+    EXPECT_EQ(reader.boxes.texts, (Texts{GetParam().box, kNotOpen, GetParam().box, kNotOpen}));
     EXPECT_TRUE(reader.port.HoldsNothing());
 }
 
@@ -157,20 +156,33 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, FailedConnect,
     testing::Values(
         ConnectFailure{"NoModule", [](ScriptedPort& port) { port.windows.clear(); },
-                       LinkResult::NoModule},
+                       LinkResult::NoModule, kNoModule},
         ConnectFailure{"AtomFails", [](ScriptedPort& port) { port.atomFails = true; },
-                       LinkResult::AtomFailed},
-        ConnectFailure{"MappingTaken", [](ScriptedPort& port) { port.mappingExists = true; },
-                       LinkResult::MappingFailed},
+                       LinkResult::AtomFailed,
+                       L"Can't connect to Flight Simulator: Failed to create Atom for mapping "
+                       L"filename"},
+        ConnectFailure{
+            "MappingTaken", [](ScriptedPort& port) { port.mappingExists = true; },
+            LinkResult::MappingFailed,
+            L"Can't connect to Flight Simulator: Failed to create a file mapping object"},
         ConnectFailure{"ViewFails", [](ScriptedPort& port) { port.viewFails = true; },
-                       LinkResult::ViewFailed},
+                       LinkResult::ViewFailed,
+                       L"Can't connect to Flight Simulator: Failed to open a view to the file map"},
         ConnectFailure{"OldModule",
                        [](ScriptedPort& port) { port.SetVersions(0x19980004, 0xFADE0006); },
-                       LinkResult::WrongModule},
+                       LinkResult::WrongModule,
+                       L"Can't connect to Flight Simulator: Incorrect version of FSUIPC, or not "
+                       L"FSUIPC"},
         ConnectFailure{
             "ModuleNeverAnswers",
             [](ScriptedPort& port) { port.answer = [](int) { return SendOutcome::Timeout(0); }; },
-            LinkResult::TimedOut}),
+            LinkResult::TimedOut, L"Can't connect to Flight Simulator: IPC timed out all retries"},
+        ConnectFailure{"ModuleNeverAnswersWithAnError",
+                       [](ScriptedPort& port) {
+                           port.answer = [](int) { return SendOutcome::Timeout(1460); };
+                       },
+                       LinkResult::SendFailed,
+                       L"Can't connect to Flight Simulator: IPC sendmessage failed all retries"}),
     [](const testing::TestParamInfo<ConnectFailure>& info) { return info.param.name; });
 
 struct ProcessFailure {
@@ -278,7 +290,7 @@ TEST(Readers, FollowAModuleThatGoesAwayAndComesBack) {
     const auto module = reader.port.windows;
     reader.port.windows.clear();
     EXPECT_EQ(reader.sim.ReadSimLong(link::kAltitude.offset, 4), 0);
-    EXPECT_EQ(reader.boxes.texts, (Texts{ConnectBox(LinkResult::NoModule), kNotOpen}));
+    EXPECT_EQ(reader.boxes.texts, (Texts{kNoModule, kNotOpen}));
     EXPECT_TRUE(reader.port.HoldsNothing()) << "the failed connect still closed the old link";
 
     reader.port.windows = module;

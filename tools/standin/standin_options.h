@@ -16,6 +16,9 @@ struct StandinOptions {
     ServedValues values;
     std::uintptr_t reply = 1;
     std::uint32_t stallMs = 0; // before handling each request
+    // Only the first this many requests are stalled; 0 stalls every one.
+    std::uint32_t stallFirst = 0;
+    std::uint32_t requestsSeen = 0;
     // After serving, the read record for this simulator offset gets an unknown identifier, or a
     // size that reaches far past the block.
     std::optional<std::int32_t> corruptIdentifierAt;

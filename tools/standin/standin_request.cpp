@@ -28,7 +28,9 @@ void Corrupt(BlockSpan block, std::int32_t offset, std::size_t field, std::uint3
 } // namespace
 
 LRESULT ServeRequest(WPARAM atom, StandinOptions& options) {
-    if (options.stallMs != 0)
+    const bool stalled = options.stallFirst == 0 || options.requestsSeen < options.stallFirst;
+    ++options.requestsSeen;
+    if (options.stallMs != 0 && stalled)
         Sleep(options.stallMs);
     std::array<char, 64> name{};
     if (GlobalGetAtomNameA(LOWORD(atom), name.data(), int(name.size())) == 0)

@@ -11,8 +11,9 @@
 namespace tarnwick {
 namespace {
 
-const std::string kFirst = kSysInfoKey;
-const std::string kSecond = kSysInfoFolderKey;
+// The two keys under HKEY_LOCAL_MACHINE, and the value each is asked for.
+const std::string kFirst = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
+const std::string kSecond = "SOFTWARE\\Microsoft\\Shared Tools Location";
 
 ScriptedValue Text(const std::string& text) {
     return {kRegistryText, text + '\0'};
@@ -116,7 +117,7 @@ TEST_P(StartSysInfoTest, StartsTheToolOrSaysItIsUnavailable) {
     const auto& c = GetParam();
     ScriptedAboutPlatform platform;
     for (const auto& [key, value] : c.values)
-        platform.keys[key][key == kFirst ? kSysInfoValue : kSysInfoFolderValue] = value;
+        platform.keys[key][key == kFirst ? "PATH" : "MSINFO"] = value;
     platform.files.insert(c.files.begin(), c.files.end());
     RecordingMessageBox box;
 
@@ -125,9 +126,9 @@ TEST_P(StartSysInfoTest, StartsTheToolOrSaysItIsUnavailable) {
     EXPECT_EQ(platform.keysOpened, c.keysOpened);
     EXPECT_EQ(platform.existenceTests, c.existenceTests);
     EXPECT_EQ(platform.started, c.started);
-    const std::vector<std::wstring> texts = c.unavailable
-                                                ? std::vector<std::wstring>{kSysInfoUnavailable}
-                                                : std::vector<std::wstring>{};
+    const std::vector<std::wstring> texts =
+        c.unavailable ? std::vector<std::wstring>{L"System Information Is Unavailable At This Time"}
+                      : std::vector<std::wstring>{};
     EXPECT_EQ(box.texts, texts);
     EXPECT_EQ(platform.KeysOpenNow(), 0u);
     EXPECT_EQ(platform.badCloses, 0);
@@ -218,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StartSysInfoTest, testing::ValuesIn(kSysInfoCase
 
 TEST(StartSysInfoTest, PressedTwiceStartsTheToolTwice) {
     ScriptedAboutPlatform platform;
-    platform.keys[kFirst][kSysInfoValue] = Text("C:\\msinfo32.exe");
+    platform.keys[kFirst]["PATH"] = Text("C:\\msinfo32.exe");
     platform.files.insert(L"C:\\msinfo32.exe");
     RecordingMessageBox box;
 

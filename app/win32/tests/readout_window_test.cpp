@@ -211,6 +211,29 @@ TEST_F(ReadoutTest, FollowsAModuleThatGoesAwayAndComesBack) {
     EXPECT_TRUE(LinkOpen());
 }
 
+// A module that spoils the read's record after serving it: the batch fails, the user reads why
+// in the window's own box, and the read gives what a failed read gives.
+TEST_F(ReadoutTest, ASpoiledBatchShowsProcessingInTheWindow) {
+    StartModule("--hidden --corrupt-identifier=0x0C29 --corrupt-size=0x0574");
+    OpenWith(L'.');
+    window->SetInputText(Field::txtAltitudeNow, L"9000");
+    Choose(ControlId::optDistDME1);
+    Choose(ControlId::optTAS);
+
+    Press(ControlId::btnReadFSDistance);
+    EXPECT_EQ(watch.Texts(), Texts{L"Processing: IPC request contains bad data"});
+    ASSERT_EQ(watch.boxes.size(), 1u);
+    EXPECT_EQ(watch.boxes[0].owner, window->Handle());
+    EXPECT_EQ(Text(Field::txtMilesRemaining), L"");
+
+    watch.boxes.clear();
+    Press(ControlId::btnReadFromFS);
+    EXPECT_EQ(watch.Texts(), Texts{L"Processing: IPC request contains bad data"})
+        << "the speed arrives; only the altitude's batch is spoiled";
+    EXPECT_EQ(Text(Field::txtSpeed), L"290");
+    EXPECT_EQ(Text(Field::txtAltitudeNow), L"0");
+}
+
 // What a person types into the stand-in's own boxes is what the buttons read.
 TEST_F(ReadoutTest, ValuesTypedIntoTheStandinsBoxesArrive) {
     using standin::FormBox;

@@ -1,7 +1,10 @@
 // The link against the stand-in module running as a separate process, through the real calls.
 #include "simlink/block_bytes.h"
+#include "simlink/fs_functions.h"
 #include "simlink/fsuipc.h"
+#include "simlink/win32/ansi_text.h"
 #include "simlink/win32/win_link_port.h"
+#include "testing/recording_message_box.h"
 #include "testing/win32/standin_process.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +25,24 @@ bool AtomLeft() {
 struct WinLink {
     WinLinkPort port;
     Fsuipc link{port};
+};
+
+// The real calls, with a record of the sends and sleeps the link makes through them.
+class CountingPort : public WinLinkPort {
+public:
+    bool SendWithTimeout(WindowRef window, std::uint32_t message, std::intptr_t wParam,
+                         std::intptr_t lParam, std::uint32_t timeoutMs,
+                         std::uintptr_t& reply) override {
+        ++sends;
+        return WinLinkPort::SendWithTimeout(window, message, wParam, lParam, timeoutMs, reply);
+    }
+    void Sleep(std::uint32_t milliseconds) override {
+        sleeps.push_back(milliseconds);
+        WinLinkPort::Sleep(milliseconds);
+    }
+
+    int sends = 0;
+    std::vector<std::uint32_t> sleeps;
 };
 
 std::vector<std::byte> Text(const char* text, std::size_t size) {
@@ -192,16 +213,51 @@ TEST_P(WinCorruptWalk, FailsWithoutHarmAndTheLinkGoesOn) {
 INSTANTIATE_TEST_SUITE_P(Modules, WinCorruptWalk,
                          testing::Values("--corrupt-identifier=0x0574", "--corrupt-size=0x0574"));
 
-// About 23 s of real time: eleven sends that each wait out the 2 s timeout.
-TEST(WinLink, StallingModuleEndsInTimeoutOrSendFailure) {
+// About 23 s of real time: eleven sends that each wait out the 2 s timeout. A timed-out send
+// leaves the system's last error set (ERROR_TIMEOUT), so the user is told that the sends failed.
+TEST(WinLink, AHungModuleIsReportedAsSendFailureAfterElevenSends) {
     StandinProcess standin;
     std::string ready;
     ASSERT_TRUE(standin.Start("--hidden --stall-ms=2500", ready)) << ready;
-    WinLink win;
-    LinkResult result = LinkResult::Okay;
-    EXPECT_FALSE(win.link.OpenLink(0, result));
-    EXPECT_TRUE(result == LinkResult::TimedOut || result == LinkResult::SendFailed) << int(result);
+    CountingPort port;
+    RecordingMessageBox boxes;
+    FSFunctions sim(port, boxes, &AnsiText);
+
+    EXPECT_EQ(sim.ReadSimLong(0x0574, 4), 0);
+
+    EXPECT_EQ(sim.LastConnectResult(), LinkResult::SendFailed);
+    EXPECT_EQ(boxes.texts,
+              (std::vector<std::wstring>{
+                  L"Can't connect to Flight Simulator: IPC sendmessage failed all retries",
+                  L"Reading: Call cannot execute, link not Open"}));
+    EXPECT_EQ(port.sends, 11);
+    EXPECT_EQ(port.sleeps, std::vector<std::uint32_t>(10, 100));
     EXPECT_FALSE(AtomLeft());
+}
+
+// The module stalls its first answer past the timeout, as one still starting up: the retry a
+// tenth of a second later gets the answer, and the data arrive.
+TEST(WinLink, AModuleThatAnswersARetryDeliversItsData) {
+    StandinProcess standin;
+    std::string ready;
+    ASSERT_TRUE(
+        standin.Start("--hidden --stall-ms=2500 --stall-first=1 --number=0x0574:3048", ready))
+        << ready;
+    CountingPort port;
+    Fsuipc link(port);
+    LinkResult result = LinkResult::BadData;
+
+    ASSERT_TRUE(link.OpenLink(0, result)) << int(result);
+    EXPECT_EQ(port.sends, 2);
+    // One retry's sleep, then the version exchange's own.
+    EXPECT_EQ(port.sleeps, (std::vector<std::uint32_t>{100, 100}));
+
+    std::vector<std::byte> altitude(4);
+    ASSERT_TRUE(link.AddReadRequest(0x0574, 4, altitude, result));
+    ASSERT_TRUE(link.ProcessRequests(result)) << int(result);
+    EXPECT_EQ(altitude, Number(3048));
+    EXPECT_EQ(port.sends, 3);
+    EXPECT_EQ(port.sleeps.size(), 2u) << "an answered send sleeps not at all";
 }
 
 } // namespace

@@ -73,7 +73,7 @@ TEST_F(AboutDialogTest, OpensModallyAtItsPlaceWithItsTextsAndTheFocusOnOk) {
         ASSERT_NE(about, nullptr);
         EXPECT_EQ(WindowText(about), L"About Tarnwick");
         EXPECT_EQ(WindowText(Item(lblTitle)), L"Tarnwick");
-        EXPECT_EQ(WindowText(Item(lblVersion)), L"Version 1.0.1");
+        EXPECT_EQ(WindowText(Item(lblVersion)), ProgramVersionText()); // its text: about_texts_test
         EXPECT_EQ(WindowText(Item(lblDescription)),
                   L"Useful for working out what descent rate a virtual pilot needs to be keeping "
                   L"to cross navigation aids and intersections at the altitudes specified by "
@@ -129,7 +129,8 @@ TEST_P(AboutClosingKeyTest, KeyClosesItAndItLoadsAfreshNextTime) {
     for (int opening = 0; opening < 2; ++opening)
         RunAbout({[&] {
             ASSERT_EQ(WindowText(About()), L"About Tarnwick");
-            EXPECT_EQ(WindowText(Item(lblVersion)), L"Version 1.0.1");
+            EXPECT_EQ(WindowText(Item(lblVersion)),
+                      ProgramVersionText()); // its text: about_texts_test
             PressKeys({GetParam()});
         }});
 }
@@ -220,7 +221,8 @@ TEST_F(AboutDialogTest, WithoutTheKeysSystemInfoSaysItIsUnavailable) {
                   const auto boxes = DialogsOwnedBy(about);
                   ASSERT_EQ(boxes.size(), 1u);
                   EXPECT_EQ(WindowText(boxes[0]), L"Tarnwick");
-                  EXPECT_EQ(MessageBoxText(boxes[0]), kSysInfoUnavailable);
+                  EXPECT_EQ(MessageBoxText(boxes[0]),
+                            L"System Information Is Unavailable At This Time");
                   PressKeys({VK_RETURN});
               },
               [&] {
