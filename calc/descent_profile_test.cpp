@@ -226,11 +226,14 @@ struct ClockCase {
     const wchar_t* text;
 };
 
+std::ostream& operator<<(std::ostream& out, const ClockCase& c) {
+    return out << c.seconds << " s";
+}
+
 class MinutesSecondsTest : public testing::TestWithParam<ClockCase> {};
 
 TEST_P(MinutesSecondsTest, RoundsToTheWholeSecond) {
-    EXPECT_EQ(FormatMinutesSeconds(GetParam().seconds), GetParam().text)
-        << "seconds " << GetParam().seconds;
+    EXPECT_EQ(FormatMinutesSeconds(GetParam().seconds), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
