@@ -38,7 +38,7 @@ struct ProfileInputs {
 ProfileInputs ReadProfileInputs(const ProfileInputTexts& texts, wchar_t decimalSeparator);
 
 // One figure of the profile: a number, the word "climb" where a descent figure would stand, or
-// blank when an input it needs is missing or its value is no figure a pilot could use.
+// blank when an input it needs is missing or its value is not finite or 1e15 or more in size.
 struct ProfileFigure {
     enum class Kind { blank, number, climb };
     Kind kind = Kind::blank;
@@ -47,8 +47,10 @@ struct ProfileFigure {
 
 // With h = now - target, d = miles, v = speed and θ = planned angle, a figure is blank unless
 // every input named beside it is usable: h finite, d > 0, v > 0, θ within the accepted angles.
-// When h < 0 the figures that use h read "climb". When h == 0 (level at the target) the angle,
-// the exact rate and the top of descent are 0, and there is no start-down point: blank.
+// When h < 0 the figures that use h read "climb", but for the start-down seconds, which stay
+// blank beside the start-down miles' word. When h == 0 (level at the target) the angle, the exact
+// rate and the top of descent are 0, and there is no start-down point: both start-down figures
+// are blank.
 struct ProfileFigures {
     ProfileFigure pathAngle;        // degrees needed from here to the fix (h, d)
     ProfileFigure exactRate;        // ft/min needed over the exact time to the fix (h, d, v)
