@@ -152,9 +152,9 @@ std::wstring FormatMinutesSeconds(double seconds) {
     // FormatFixed's whole number, so that a count like 59.5 rounds up as the boxes' figures do.
     const auto rounded = ParseNumber(FormatFixed(seconds, 0, L'.'), L'.');
     const auto whole = static_cast<std::int64_t>(rounded.value_or(0));
-    const std::int64_t secondsPart = whole % 60;
-    return std::to_wstring(whole / 60) + (secondsPart < 10 ? L":0" : L":") +
-           std::to_wstring(secondsPart);
+    const std::int64_t secondsPastMinute = whole % 60;
+    return std::to_wstring(whole / 60) + (secondsPastMinute < 10 ? L":0" : L":") +
+           std::to_wstring(secondsPastMinute);
 }
 
 } // namespace tarnwick
