@@ -41,6 +41,27 @@ constexpr ControlDesign kControls[] = {
     {C::optDistDME1, L"optDistDME1",             K::Option,  L"DME1",                       120,  240,  855,  255, N::Selected, C::Frame2},
     {C::optDistDME2, L"optDistDME2",             K::Option,  L"DME2",                       960,  240,  855,  255, N::None,     C::Frame2},
 };
+
+// Below the classic controls, inside Frame3: each label right-aligned before its box, the one
+// input first. Tops count from the panel's top edge.
+constexpr ControlDesign kPanel[] = {
+//   Name                                          Kind        Caption or text                       Left  Top   Width Height Notes
+    {C::Frame3, L"Frame3",                         K::Frame,   L"Descent profile",                    120,    0, 5310, 2880},
+    {C::lblPathAngle, L"lblPathAngle",             K::Label,   L"Planned path &angle (\u00B0)",       240,  300, 3000,  255, N::RightAligned},
+    {C::txtPathAngle, L"txtPathAngle",             K::TextBox, L"",                                  3360,  300, 1950,  285, N::Input},
+    {C::lblPathAngleNeeded, L"lblPathAngleNeeded", K::Label,   L"Path angle needed (\u00B0)",         240,  660, 3000,  255, N::RightAligned},
+    {C::txtPathAngleNeeded, L"txtPathAngleNeeded", K::TextBox, L"",                                  3360,  660, 1950,  285, N::ReadOnly},
+    {C::lblExactRate, L"lblExactRate",             K::Label,   L"Exact rate needed (ft/min)",         240, 1020, 3000,  255, N::RightAligned},
+    {C::txtExactRate, L"txtExactRate",             K::TextBox, L"",                                  3360, 1020, 1950,  285, N::ReadOnly},
+    {C::lblPlannedRate, L"lblPlannedRate",         K::Label,   L"Rate for planned angle (ft/min)",    240, 1380, 3000,  255, N::RightAligned},
+    {C::txtPlannedRate, L"txtPlannedRate",         K::TextBox, L"",                                  3360, 1380, 1950,  285, N::ReadOnly},
+    {C::lblTopOfDescent, L"lblTopOfDescent",       K::Label,   L"Top of descent before fix (NM)",     240, 1740, 3000,  255, N::RightAligned},
+    {C::txtTopOfDescent, L"txtTopOfDescent",       K::TextBox, L"",                                  3360, 1740, 1950,  285, N::ReadOnly},
+    {C::lblStartDownIn, L"lblStartDownIn",         K::Label,   L"Start down in (NM)",                 240, 2100, 3000,  255, N::RightAligned},
+    {C::txtStartDownIn, L"txtStartDownIn",         K::TextBox, L"",                                  3360, 2100, 1950,  285, N::ReadOnly},
+    {C::lblStartDownTime, L"lblStartDownTime",     K::Label,   L"Start down in (min:s)",              240, 2460, 3000,  255, N::RightAligned},
+    {C::txtStartDownTime, L"txtStartDownTime",     K::TextBox, L"",                                  3360, 2460, 1950,  285, N::ReadOnly},
+};
 // clang-format on
 
 // Lowest first. The labels and the outputs take no focus, and no label has an access key, so
@@ -92,6 +113,7 @@ constexpr FieldBox kFieldBoxes[] = {
 
 constexpr MenuDesign kMenu[] = {
     {L"mnuFile", L"&File", MenuId::mnuExit, L"mnuExit", L"E&xit"},
+    {L"mnuView", L"&View", MenuId::mnuProfile, L"mnuProfile", L"Descent &profile\tF2", true},
     {L"mnuHelp", L"&Help", MenuId::mnuAbout, L"mnuAbout", L"&About"},
 };
 
@@ -105,10 +127,20 @@ std::span<const ControlId> MainTabOrder() {
     return kTabOrder;
 }
 
+std::span<const ControlDesign> PanelControls() {
+    return kPanel;
+}
+
+bool InPanel(ControlId id) {
+    return id >= C::Frame3;
+}
+
 const ControlDesign& Design(ControlId id) {
-    for (const ControlDesign& control : kControls) {
-        if (control.id == id)
-            return control;
+    for (const auto& table : {std::span<const ControlDesign>(kControls), PanelControls()}) {
+        for (const ControlDesign& control : table) {
+            if (control.id == id)
+                return control;
+        }
     }
     return kControls[0]; // unreachable for the ids above; a safe answer all the same
 }

@@ -37,6 +37,23 @@ enum class ControlId : int {
     Frame2,
     optDistDME1,
     optDistDME2,
+
+    // The descent profile panel below the classic controls; shown on request.
+    Frame3 = 130,
+    lblPathAngle,
+    txtPathAngle,
+    lblPathAngleNeeded,
+    txtPathAngleNeeded,
+    lblExactRate,
+    txtExactRate,
+    lblPlannedRate,
+    txtPlannedRate,
+    lblTopOfDescent,
+    txtTopOfDescent,
+    lblStartDownIn,
+    txtStartDownIn,
+    lblStartDownTime,
+    txtStartDownTime,
 };
 
 inline constexpr std::size_t kControlCount = 24;
@@ -54,6 +71,7 @@ enum class ControlNote {
     Input,
     Output,   // disabled: shown greyed, takes no focus, cannot be edited
     Selected, // the option selected at start
+    ReadOnly, // a panel's output: shown plainly, selectable, cannot be edited, no tab stop
 };
 
 struct ControlDesign {
@@ -72,6 +90,8 @@ struct ControlDesign {
 // The client area, in twips.
 inline constexpr int kClientWidthTwips = 5550;
 inline constexpr int kClientHeightTwips = 3840;
+// The profile panel adds this much below it when shown; its controls' tops count from there.
+inline constexpr int kPanelHeightTwips = 2940;
 
 // Every control in the order of the design table.
 std::span<const ControlDesign> MainControls();
@@ -79,6 +99,11 @@ std::span<const ControlDesign> MainControls();
 // Every control, lowest tab index first; creation follows it, so it is also the z-order.
 std::span<const ControlId> MainTabOrder();
 
+// The profile panel's controls, lowest tab index first, which is also their creation order.
+std::span<const ControlDesign> PanelControls();
+bool InPanel(ControlId id);
+
+// The design of a classic or a panel control.
 const ControlDesign& Design(ControlId id);
 
 // The field a box shows; nothing for the other controls.
@@ -87,6 +112,7 @@ std::optional<Field> FieldOf(ControlId box);
 enum class MenuId : int {
     mnuExit = 200,
     mnuAbout,
+    mnuProfile,
 };
 
 struct MenuDesign {
@@ -94,7 +120,8 @@ struct MenuDesign {
     const wchar_t* caption;
     MenuId item;
     const wchar_t* itemName;
-    const wchar_t* itemCaption;
+    const wchar_t* itemCaption; // a tab, then its shortcut key's name, where it has one
+    bool checkItem = false;     // shows a check mark while what it turns on is on
 };
 
 std::span<const MenuDesign> MainMenu();

@@ -5,8 +5,13 @@
 
 namespace tarnwick {
 
-PixelSize MainClientSize(unsigned dpi) {
-    return {TwipsToPixels(kClientWidthTwips, dpi), TwipsToPixels(kClientHeightTwips, dpi)};
+PixelSize MainClientSize(unsigned dpi, bool withPanel) {
+    return {TwipsToPixels(kClientWidthTwips, dpi),
+            TwipsToPixels(kClientHeightTwips, dpi) + (withPanel ? PanelHeight(dpi) : 0)};
+}
+
+int PanelHeight(unsigned dpi) {
+    return TwipsToPixels(kPanelHeightTwips, dpi);
 }
 
 PixelRect ControlRect(const ControlDesign& control, unsigned dpi) {
@@ -17,7 +22,9 @@ PixelRect ControlRect(const ControlDesign& control, unsigned dpi) {
         top += Design(control.frame).top;
     }
     const int x = TwipsToPixels(left, dpi);
-    const int y = TwipsToPixels(top, dpi);
+    // The panel's controls are placed in its own pixels, so that it adds exactly PanelHeight.
+    const int panelTop = InPanel(control.id) ? TwipsToPixels(kClientHeightTwips, dpi) : 0;
+    const int y = panelTop + TwipsToPixels(top, dpi);
     return {x, y, x + TwipsToPixels(control.width, dpi), y + TwipsToPixels(control.height, dpi)};
 }
 
@@ -48,8 +55,9 @@ PixelRect PlacedRect(const ControlDesign& control, unsigned dpi, int captionWidt
     }
 }
 
-bool LabelsFit(const std::function<int(const wchar_t* caption)>& captionWidth, unsigned dpi) {
-    for (const ControlDesign& control : MainControls()) {
+bool LabelsFit(std::span<const ControlDesign> controls,
+               const std::function<int(const wchar_t* caption)>& captionWidth, unsigned dpi) {
+    for (const ControlDesign& control : controls) {
         if (control.kind == ControlKind::Label &&
             captionWidth(control.caption) > ControlRect(control, dpi).right)
             return false;

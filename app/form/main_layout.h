@@ -6,13 +6,18 @@
 #include "base/geometry.h"
 
 #include <functional>
+#include <span>
 
 namespace tarnwick {
 
-// The client area below the menu bar.
-PixelSize MainClientSize(unsigned dpi);
+// The client area below the menu bar, with the profile panel or without it.
+PixelSize MainClientSize(unsigned dpi, bool withPanel = false);
 
-// The control's designed place in the client area; an option's is counted from its frame.
+// What the profile panel adds to the client area's height: the window grows by exactly this.
+int PanelHeight(unsigned dpi);
+
+// The control's designed place in the client area; an option's is counted from its frame, a
+// panel control's from the panel's top, which is the classic client area's bottom.
 PixelRect ControlRect(const ControlDesign& control, unsigned dpi);
 
 // Options of a frame may overlap in the design (optIAS reaches into optTAS): an option ends where
@@ -28,8 +33,9 @@ PixelRect FitLabel(PixelRect designed, int captionWidth);
 // other control as designed.
 PixelRect PlacedRect(const ControlDesign& control, unsigned dpi, int captionWidth);
 
-// Whether every label's caption, `captionWidth` wide, fits between the client area's left edge
-// and the label's designed right edge.
-bool LabelsFit(const std::function<int(const wchar_t* caption)>& captionWidth, unsigned dpi);
+// Whether every label of `controls`, its caption `captionWidth` wide, fits between the client
+// area's left edge and the label's designed right edge.
+bool LabelsFit(std::span<const ControlDesign> controls,
+               const std::function<int(const wchar_t* caption)>& captionWidth, unsigned dpi);
 
 } // namespace tarnwick

@@ -61,8 +61,9 @@ HWND CreateDesignedControl(const ControlDesign& control, bool startsGroup, HWND 
 
 UniqueFont CreateLabelFont(UINT dpi) {
     return CreateFittingFont(dpi, [dpi](HFONT font) {
-        return LabelsFit([font](const wchar_t* caption) { return CaptionWidth(font, caption); },
-                         dpi);
+        return LabelsFit(
+            MainControls(),
+            [font](const wchar_t* caption) { return CaptionWidth(font, caption); }, dpi);
     });
 }
 

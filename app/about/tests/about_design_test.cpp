@@ -2,17 +2,13 @@
 // and 10 twips to the pixel; halves away from zero), and the lines' thickness scaled from 96 dpi.
 #include "app/about/about_design.h"
 
+#include "testing/geometry_printing.h"
+
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 
 namespace tarnwick {
-
-std::ostream& operator<<(std::ostream& out, const PixelRect& rect) {
-    return out << "{" << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom
-               << "}";
-}
 
 namespace {
 

@@ -2,16 +2,11 @@
 // twips (15, 12 and 10 twips to the pixel; halves away from zero).
 #include "app/form/main_layout.h"
 
+#include "testing/geometry_printing.h"
+
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 namespace tarnwick {
-
-std::ostream& operator<<(std::ostream& out, const PixelRect& rect) {
-    return out << "{" << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom
-               << "}";
-}
 
 namespace {
 
@@ -84,13 +79,16 @@ TEST(PlacedRect, FitsALabelToItsCaption) {
 
 // Every label ends at x 145 at 96 dpi (181 at 120): a caption fits up to there.
 TEST(LabelsFit, AsLongAsNoCaptionReachesPastTheClientEdge) {
-    EXPECT_TRUE(LabelsFit([](const wchar_t*) { return 145; }, 96));
-    EXPECT_FALSE(LabelsFit([](const wchar_t*) { return 146; }, 96));
-    EXPECT_TRUE(LabelsFit([](const wchar_t*) { return 181; }, 120));
+    EXPECT_TRUE(LabelsFit(
+        MainControls(), [](const wchar_t*) { return 145; }, 96));
+    EXPECT_FALSE(LabelsFit(
+        MainControls(), [](const wchar_t*) { return 146; }, 96));
+    EXPECT_TRUE(LabelsFit(
+        MainControls(), [](const wchar_t*) { return 181; }, 120));
     const auto longestTooLong = [](const wchar_t* caption) {
         return std::wstring(caption) == L"Minutes Remaining to Target" ? 146 : 10;
     };
-    EXPECT_FALSE(LabelsFit(longestTooLong, 96));
+    EXPECT_FALSE(LabelsFit(MainControls(), longestTooLong, 96));
 }
 
 } // namespace

@@ -1,0 +1,60 @@
+// The profile panel's figures and settings.
+#include "app/form/profile_form.h"
+
+#include "calc/number_text.h"
+#include "settings/last_settings.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr ProfileOutput kOutputs[] = {
+    {ControlId::txtPathAngleNeeded, &ProfileTexts::pathAngle},
+    {ControlId::txtExactRate, &ProfileTexts::exactRate},
+    {ControlId::txtPlannedRate, &ProfileTexts::plannedRate},
+    {ControlId::txtTopOfDescent, &ProfileTexts::topOfDescent},
+    {ControlId::txtStartDownIn, &ProfileTexts::startDownIn},
+    {ControlId::txtStartDownTime, &ProfileTexts::startDownTime},
+};
+
+std::optional<std::wstring> Load(SettingsStore& store, const wchar_t* key) {
+    return store.Load(kSettingsApplication, kProfileSection, key);
+}
+
+void Save(SettingsStore& store, const wchar_t* key, const std::wstring& value) {
+    // A store that cannot take it changes nothing for the user: the panel still shows it.
+    store.Save(kSettingsApplication, kProfileSection, key, value);
+}
+
+} // namespace
+
+ProfileSettings LoadProfileSettings(SettingsStore& store, wchar_t decimalSeparator) {
+    ProfileSettings settings;
+    settings.shown = Load(store, kProfileShownKey).value_or(L"") == L"1";
+    const auto angle = Load(store, kPathAngleKey).value_or(L"");
+    settings.pathAngle =
+        angle.empty() ? FormatFixed(kDefaultPathAngle, 1, decimalSeparator) : angle;
+    return settings;
+}
+
+void SaveProfileShown(SettingsStore& store, bool shown) {
+    Save(store, kProfileShownKey, shown ? L"1" : L"0");
+}
+
+void SavePathAngle(SettingsStore& store, const std::wstring& pathAngle) {
+    Save(store, kPathAngleKey, pathAngle);
+}
+
+ProfileTexts ProfileFromFields(const FieldTexts& texts, const std::wstring& pathAngle,
+                               wchar_t decimalSeparator) {
+    const ProfileInputTexts inputs{
+        texts.Text(Field::txtAltitudeNow), texts.Text(Field::txtAltitudeTarget),
+        texts.Text(Field::txtSpeed), texts.Text(Field::txtMilesRemaining), pathAngle};
+    return FormatProfile(ComputeProfile(ReadProfileInputs(inputs, decimalSeparator)),
+                         decimalSeparator);
+}
+
+std::span<const ProfileOutput> ProfileOutputs() {
+    return kOutputs;
+}
+
+} // namespace tarnwick

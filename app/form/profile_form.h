@@ -1,0 +1,41 @@
+// The descent profile panel's behaviour: its figures from the classic inputs and the planned
+// angle, which box shows which, and what it remembers in a section of its own.
+#pragma once
+
+#include "app/form/main_design.h"
+#include "calc/descent_profile.h"
+#include "calc/field_texts.h"
+#include "settings/settings_store.h"
+
+#include <span>
+#include <string>
+
+namespace tarnwick {
+
+// Never the classic section: the four classic values stay exactly what they are.
+inline constexpr wchar_t kProfileSection[] = L"profile";
+inline constexpr wchar_t kProfileShownKey[] = L"shown";
+inline constexpr wchar_t kPathAngleKey[] = L"pathangle";
+
+struct ProfileSettings {
+    bool shown = false;
+    std::wstring pathAngle;
+};
+
+// Hidden, with the planned angle of 3.0 in the user's notation, until the user says otherwise.
+ProfileSettings LoadProfileSettings(SettingsStore& store, wchar_t decimalSeparator);
+void SaveProfileShown(SettingsStore& store, bool shown);
+void SavePathAngle(SettingsStore& store, const std::wstring& pathAngle);
+
+// The panel's figures from the classic boxes' four inputs and the planned angle's text.
+ProfileTexts ProfileFromFields(const FieldTexts& texts, const std::wstring& pathAngle,
+                               wchar_t decimalSeparator);
+
+// Each output box of the panel with the figure it shows.
+struct ProfileOutput {
+    ControlId box;
+    std::wstring ProfileTexts::*text;
+};
+std::span<const ProfileOutput> ProfileOutputs();
+
+} // namespace tarnwick

@@ -1,0 +1,146 @@
+// The profile panel: its places in pixels (worked out by hand: 15, 12 and 10 twips to the pixel
+// at 96, 120 and 144 dpi), its figures from the classic boxes, and what it remembers.
+#include "app/form/main_layout.h"
+#include "app/form/profile_form.h"
+
+#include "testing/geometry_printing.h"
+#include "testing/map_field_texts.h"
+#include "testing/memory_settings_store.h"
+
+#include <gtest/gtest.h>
+
+namespace tarnwick {
+
+namespace {
+
+using C = ControlId;
+
+TEST(PanelLayout, AddsItsOwnHeightBelowTheClassicClientArea) {
+    EXPECT_EQ(PanelHeight(96), 196); // 2940 twips
+    EXPECT_EQ(PanelHeight(120), 245);
+    EXPECT_EQ(PanelHeight(144), 294);
+    EXPECT_EQ(MainClientSize(96, true), (PixelSize{370, 452}));
+    EXPECT_EQ(MainClientSize(120, true), (PixelSize{463, 565}));
+    EXPECT_EQ(MainClientSize(144, true), (PixelSize{555, 678}));
+    EXPECT_EQ(MainClientSize(96, false), (PixelSize{370, 256}));
+}
+
+struct PanelPlace {
+    ControlId id;
+    unsigned dpi;
+    PixelRect expected;
+};
+
+class PanelPlaceTest : public testing::TestWithParam<PanelPlace> {};
+
+// Tops count from the panel's top, which is the classic area's bottom (256, 320, 384 pixels).
+TEST_P(PanelPlaceTest, PutsTheControlWhereThePanelsDesignSays) {
+    EXPECT_EQ(PlacedRect(Design(GetParam().id), GetParam().dpi, 0), GetParam().expected)
+        << Design(GetParam().id).name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, PanelPlaceTest,
+                         testing::Values(PanelPlace{C::Frame3, 96, {8, 256, 362, 448}},
+                                         PanelPlace{C::lblPathAngle, 96, {16, 276, 216, 293}},
+                                         PanelPlace{C::txtPathAngle, 96, {224, 276, 354, 295}},
+                                         PanelPlace{C::txtStartDownTime, 96, {224, 420, 354, 439}},
+                                         PanelPlace{C::txtStartDownTime, 120, {280, 525, 443, 549}},
+                                         PanelPlace{C::Frame3, 144, {12, 384, 543, 672}},
+                                         PanelPlace{C::txtPathAngle, 144, {336, 414, 531, 443}}));
+
+TEST(PanelDesign, ItsInputComesFirstRightAfterItsLabelAndTheRestAreReadOnly) {
+    const auto panel = PanelControls();
+    ASSERT_EQ(panel.size(), 15u);
+    EXPECT_EQ(panel[1].id, C::lblPathAngle);
+    EXPECT_EQ(panel[2].id, C::txtPathAngle);
+    EXPECT_EQ(panel[2].note, ControlNote::Input);
+    for (std::size_t i = 3; i < panel.size(); ++i) {
+        if (panel[i].kind == ControlKind::TextBox) {
+            EXPECT_EQ(panel[i].note, ControlNote::ReadOnly) << panel[i].name;
+        }
+    }
+    EXPECT_TRUE(InPanel(C::Frame3));
+    EXPECT_FALSE(InPanel(C::optDistDME2));
+}
+
+struct Form {
+    void Enter(const wchar_t* now, const wchar_t* target, const wchar_t* speed,
+               const wchar_t* miles) {
+        texts.SetText(Field::txtAltitudeNow, now);
+        texts.SetText(Field::txtAltitudeTarget, target);
+        texts.SetText(Field::txtSpeed, speed);
+        texts.SetText(Field::txtMilesRemaining, miles);
+    }
+    MapFieldTexts texts;
+};
+
+// 35000 to 3000 ft at 450 kt: 2.5 degrees over 120 NM; 32000 ft at 3 degrees needs 100.5 NM,
+// so start down in 19.5 NM, 2 min 36 s at 7.5 NM a minute. Over 90 NM it is 10.5 NM too late.
+TEST(ProfileFromFields, WorksOutThePanelsFiguresFromTheClassicInputs) {
+    Form form;
+    form.Enter(L"35000", L"3000", L"450", L"120");
+    ProfileTexts texts = ProfileFromFields(form.texts, L"3.0", L'.');
+    EXPECT_EQ(texts.pathAngle, L"2.5");
+    EXPECT_EQ(texts.exactRate, L"2000");
+    EXPECT_EQ(texts.plannedRate, L"2388");
+    EXPECT_EQ(texts.topOfDescent, L"100.5");
+    EXPECT_EQ(texts.startDownIn, L"19.5");
+    EXPECT_EQ(texts.startDownTime, L"2:36");
+    EXPECT_FALSE(texts.late);
+
+    form.texts.SetText(Field::txtMilesRemaining, L"90");
+    texts = ProfileFromFields(form.texts, L"3.0", L'.');
+    EXPECT_EQ(texts.pathAngle, L"3.3");
+    EXPECT_EQ(texts.startDownIn, L"late by 10.5 NM");
+    EXPECT_EQ(texts.startDownTime, L"");
+    EXPECT_TRUE(texts.late);
+}
+
+TEST(ProfileFromFields, ReadsAndWritesTheUsersDecimalSeparator) {
+    Form form;
+    form.Enter(L"35000", L"3000", L"450", L"120,0");
+    const ProfileTexts texts = ProfileFromFields(form.texts, L"3,0", L',');
+    EXPECT_EQ(texts.pathAngle, L"2,5");
+    EXPECT_EQ(texts.topOfDescent, L"100,5");
+    EXPECT_EQ(texts.startDownIn, L"19,5");
+}
+
+// An empty angle box plans the usual 3 degrees; a climb and a missing speed blank what they must.
+TEST(ProfileFromFields, BlanksWhatCannotBeWorkedOut) {
+    Form form;
+    form.Enter(L"3000", L"35000", L"", L"120");
+    const ProfileTexts texts = ProfileFromFields(form.texts, L"", L'.');
+    EXPECT_EQ(texts.pathAngle, L"climb");
+    EXPECT_EQ(texts.exactRate, L"");
+    EXPECT_EQ(texts.plannedRate, L"");
+    EXPECT_EQ(texts.startDownTime, L"");
+}
+
+TEST(ProfileSettings, StartHiddenWithThreeDegreesInTheUsersNotation) {
+    MemorySettingsStore store;
+    EXPECT_FALSE(LoadProfileSettings(store, L'.').shown);
+    EXPECT_EQ(LoadProfileSettings(store, L'.').pathAngle, L"3.0");
+    EXPECT_EQ(LoadProfileSettings(store, L',').pathAngle, L"3,0");
+    store.failReads = true;
+    EXPECT_FALSE(LoadProfileSettings(store, L'.').shown);
+    EXPECT_EQ(LoadProfileSettings(store, L'.').pathAngle, L"3.0");
+}
+
+TEST(ProfileSettings, AreKeptInTheirOwnSectionNeverInTheClassicOne) {
+    MemorySettingsStore store;
+    SaveProfileShown(store, true);
+    SavePathAngle(store, L"3.5");
+    EXPECT_EQ(store.values.size(), 2u);
+    EXPECT_EQ((store.values[{L"Tarnwick", L"profile", L"shown"}]), L"1");
+    EXPECT_EQ((store.values[{L"Tarnwick", L"profile", L"pathangle"}]), L"3.5");
+    const ProfileSettings loaded = LoadProfileSettings(store, L'.');
+    EXPECT_TRUE(loaded.shown);
+    EXPECT_EQ(loaded.pathAngle, L"3.5");
+
+    SaveProfileShown(store, false);
+    EXPECT_EQ((store.values[{L"Tarnwick", L"profile", L"shown"}]), L"0");
+    EXPECT_FALSE(LoadProfileSettings(store, L'.').shown);
+}
+
+} // namespace
+} // namespace tarnwick
