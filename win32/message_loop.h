@@ -6,10 +6,11 @@
 
 namespace tarnwick {
 
-// Hands one retrieved message to the dialog manager of `window` or, when it is not for it, on.
-void DispatchForWindow(HWND window, MSG& message);
+// Hands one retrieved message to the window's shortcut keys, then to its dialog manager, or, when
+// it is for neither, on.
+void DispatchForWindow(HWND window, MSG& message, HACCEL accelerators = nullptr);
 
 // Until WM_QUIT; returns its exit code.
-int RunMessageLoop(HWND window);
+int RunMessageLoop(HWND window, HACCEL accelerators = nullptr);
 
 } // namespace tarnwick

@@ -34,6 +34,7 @@ using UniqueMappedView = UniqueResource<FreedBy<void*, UnmapView>>;
 using UniqueFont = UniqueResource<FreedBy<HFONT, DeleteGdiObject>>;
 using UniqueIcon = UniqueResource<FreedBy<HICON, DestroyIcon>>;
 using UniqueMenu = UniqueResource<FreedBy<HMENU, DestroyMenu>>;
+using UniqueAccelerators = UniqueResource<FreedBy<HACCEL, DestroyAcceleratorTable>>;
 using UniqueRegistryKey = UniqueResource<FreedBy<HKEY, CloseRegistryKey>>;
 
 } // namespace tarnwick

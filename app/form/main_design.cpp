@@ -46,21 +46,21 @@ constexpr ControlDesign kControls[] = {
 // input first. Tops count from the panel's top edge.
 constexpr ControlDesign kPanel[] = {
 //   Name                                          Kind        Caption or text                       Left  Top   Width Height Notes
-    {C::Frame3, L"Frame3",                         K::Frame,   L"Descent profile",                    120,    0, 5310, 2880},
-    {C::lblPathAngle, L"lblPathAngle",             K::Label,   L"Planned path &angle (\u00B0)",       240,  300, 3000,  255, N::RightAligned},
-    {C::txtPathAngle, L"txtPathAngle",             K::TextBox, L"",                                  3360,  300, 1950,  285, N::Input},
-    {C::lblPathAngleNeeded, L"lblPathAngleNeeded", K::Label,   L"Path angle needed (\u00B0)",         240,  660, 3000,  255, N::RightAligned},
-    {C::txtPathAngleNeeded, L"txtPathAngleNeeded", K::TextBox, L"",                                  3360,  660, 1950,  285, N::ReadOnly},
-    {C::lblExactRate, L"lblExactRate",             K::Label,   L"Exact rate needed (ft/min)",         240, 1020, 3000,  255, N::RightAligned},
-    {C::txtExactRate, L"txtExactRate",             K::TextBox, L"",                                  3360, 1020, 1950,  285, N::ReadOnly},
-    {C::lblPlannedRate, L"lblPlannedRate",         K::Label,   L"Rate for planned angle (ft/min)",    240, 1380, 3000,  255, N::RightAligned},
-    {C::txtPlannedRate, L"txtPlannedRate",         K::TextBox, L"",                                  3360, 1380, 1950,  285, N::ReadOnly},
-    {C::lblTopOfDescent, L"lblTopOfDescent",       K::Label,   L"Top of descent before fix (NM)",     240, 1740, 3000,  255, N::RightAligned},
-    {C::txtTopOfDescent, L"txtTopOfDescent",       K::TextBox, L"",                                  3360, 1740, 1950,  285, N::ReadOnly},
-    {C::lblStartDownIn, L"lblStartDownIn",         K::Label,   L"Start down in (NM)",                 240, 2100, 3000,  255, N::RightAligned},
-    {C::txtStartDownIn, L"txtStartDownIn",         K::TextBox, L"",                                  3360, 2100, 1950,  285, N::ReadOnly},
-    {C::lblStartDownTime, L"lblStartDownTime",     K::Label,   L"Start down in (min:s)",              240, 2460, 3000,  255, N::RightAligned},
-    {C::txtStartDownTime, L"txtStartDownTime",     K::TextBox, L"",                                  3360, 2460, 1950,  285, N::ReadOnly},
+    {C::Frame3, L"Frame3",                         K::Frame,   L"Descent profile",                    120,   90, 5310, 2820},
+    {C::lblPathAngle, L"lblPathAngle",             K::Label,   L"Planned path &angle (\u00B0)",       240,  360, 3000,  255, N::RightAligned},
+    {C::txtPathAngle, L"txtPathAngle",             K::TextBox, L"",                                  3360,  360, 1950,  285, N::Input},
+    {C::lblPathAngleNeeded, L"lblPathAngleNeeded", K::Label,   L"Path angle needed (\u00B0)",         240,  720, 3000,  255, N::RightAligned},
+    {C::txtPathAngleNeeded, L"txtPathAngleNeeded", K::TextBox, L"",                                  3360,  720, 1950,  285, N::ReadOnly},
+    {C::lblExactRate, L"lblExactRate",             K::Label,   L"Exact rate needed (ft/min)",         240, 1080, 3000,  255, N::RightAligned},
+    {C::txtExactRate, L"txtExactRate",             K::TextBox, L"",                                  3360, 1080, 1950,  285, N::ReadOnly},
+    {C::lblPlannedRate, L"lblPlannedRate",         K::Label,   L"Rate for planned angle (ft/min)",    240, 1440, 3000,  255, N::RightAligned},
+    {C::txtPlannedRate, L"txtPlannedRate",         K::TextBox, L"",                                  3360, 1440, 1950,  285, N::ReadOnly},
+    {C::lblTopOfDescent, L"lblTopOfDescent",       K::Label,   L"Top of descent before fix (NM)",     240, 1800, 3000,  255, N::RightAligned},
+    {C::txtTopOfDescent, L"txtTopOfDescent",       K::TextBox, L"",                                  3360, 1800, 1950,  285, N::ReadOnly},
+    {C::lblStartDownIn, L"lblStartDownIn",         K::Label,   L"Start down in (NM)",                 240, 2160, 3000,  255, N::RightAligned},
+    {C::txtStartDownIn, L"txtStartDownIn",         K::TextBox, L"",                                  3360, 2160, 1950,  285, N::ReadOnly},
+    {C::lblStartDownTime, L"lblStartDownTime",     K::Label,   L"Start down in (min:s)",              240, 2520, 3000,  255, N::RightAligned},
+    {C::txtStartDownTime, L"txtStartDownTime",     K::TextBox, L"",                                  3360, 2520, 1950,  285, N::ReadOnly},
 };
 // clang-format on
 
@@ -95,6 +95,7 @@ constexpr ControlId kTabOrder[] = {
 
 static_assert(std::size(kControls) == kControlCount);
 static_assert(std::size(kTabOrder) == kControlCount);
+static_assert(std::size(kPanel) == kPanelControlCount);
 
 struct FieldBox {
     Field field;
@@ -132,7 +133,7 @@ std::span<const ControlDesign> PanelControls() {
 }
 
 bool InPanel(ControlId id) {
-    return id >= C::Frame3;
+    return id >= C::Frame3 && id <= C::txtStartDownTime;
 }
 
 const ControlDesign& Design(ControlId id) {

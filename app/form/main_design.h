@@ -57,6 +57,7 @@ enum class ControlId : int {
 };
 
 inline constexpr std::size_t kControlCount = 24;
+inline constexpr std::size_t kPanelControlCount = 15;
 
 // 0 for the first control, up to kControlCount - 1.
 inline std::size_t ControlIndex(ControlId id) {

@@ -16,5 +16,5 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     if (!window.Create(instance))
         return 1;
     window.Show(showCommand);
-    return tarnwick::RunMessageLoop(window.Handle());
+    return tarnwick::RunMessageLoop(window.Handle(), window.Accelerators());
 }

@@ -42,10 +42,12 @@ const MainWindow::EventWiring MainWindow::kEvents[] = {
     {int(ControlId::btnReadFSDistance), BN_CLICKED, &MainWindow::btnReadFSDistance_Click},
     {int(MenuId::mnuExit), 0, &MainWindow::mnuExit_Click},
     {int(MenuId::mnuAbout), 0, &MainWindow::mnuAbout_Click},
+    {int(MenuId::mnuProfile), 0, &MainWindow::mnuProfile_Click},
 };
 
 MainWindow::MainWindow(SettingsStore& store, wchar_t decimalSeparator)
-    : inputs_(texts_, store, decimalSeparator), decimalSeparator_(decimalSeparator) {}
+    : inputs_(texts_, store, decimalSeparator), panel_(store, decimalSeparator),
+      decimalSeparator_(decimalSeparator) {}
 
 MainWindow::~MainWindow() {
     if (window_ != nullptr)
@@ -61,7 +63,7 @@ bool MainWindow::Create(HINSTANCE instance) {
     windowClass.lpszClassName = kClassName;
     if (!RegisterWindowClass(windowClass))
         return false;
-    const SIZE size = MainWindowSize(kStyle, kExStyle, GetDpiForSystem());
+    const SIZE size = MainWindowSize(kStyle, kExStyle, GetDpiForSystem(), false);
     if (!CreateWindowFor(kExStyle, kClassName, L"Tarnwick", kStyle, kDefaultPosition, size, nullptr,
                          instance))
         return false;
@@ -70,6 +72,7 @@ bool MainWindow::Create(HINSTANCE instance) {
     UniqueMenu menu = CreateMainMenu();
     if (menu && SetMenu(window_, menu.Get()))
         menu.Release(); // the window owns it now
+    accelerators_ = CreateMainAccelerators();
     eventsOn_ = true;
     Form_Load();
     return true;
@@ -84,6 +87,8 @@ void MainWindow::Show(int showCommand) {
 }
 
 HWND MainWindow::Control(ControlId id) const {
+    if (InPanel(id))
+        return panel_.Control(id);
     const std::size_t index = ControlIndex(id);
     return index < controls_.size() ? controls_[index] : nullptr;
 }
@@ -101,14 +106,22 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CREATE:
         return OnCreate() ? 0 : -1;
     case WM_COMMAND:
-        OnCommand(LOWORD(wParam), HIWORD(wParam));
+        OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
         return 0;
+    case WM_CTLCOLORSTATIC:
+        if (const auto brush = panel_.OnCtlColorStatic(reinterpret_cast<HDC>(wParam),
+                                                       reinterpret_cast<HWND>(lParam)))
+            return *brush;
+        return DefWindowProcW(window_, message, wParam, lParam);
     case WM_ACTIVATE:
         OnActivate(wParam);
         return 0;
     case WM_SETFOCUS:
         if (lastFocus_ != nullptr)
             SetFocus(lastFocus_);
+        return 0;
+    case WM_NEXTDLGCTL:
+        OnNextDialogControl(wParam, lParam);
         return 0;
     case kSelectAllAgain:
         SelectAllAgain(static_cast<ControlId>(wParam));
@@ -144,8 +157,10 @@ bool MainWindow::OnCreate() {
             texts_.Attach(*field, control);
         previous = design.kind;
     }
+    if (!panel_.Create(window_, instance_, dpi))
+        return false;
     ApplyDpi(dpi);
-    const SIZE size = MainWindowSize(kStyle, kExStyle, dpi);
+    const SIZE size = MainWindowSize(kStyle, kExStyle, dpi, false);
     SetWindowPos(window_, nullptr, 0, 0, size.cx, size.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     return true;
@@ -166,6 +181,7 @@ void MainWindow::ApplyDpi(UINT dpi) {
         PlaceWindow(control, PlacedRect(design, dpi, CaptionWidth(controlFont, design.caption)));
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(controlFont), TRUE);
     }
+    panel_.ApplyDpi(dpi, font.Get());
     font_ = std::move(font);
     labelFont_ = std::move(labelFont);
     bigIcon_ = std::move(bigIcon);
@@ -178,8 +194,13 @@ void MainWindow::OnDpiChanged(UINT dpi, const RECT& suggested) {
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void MainWindow::OnCommand(int id, int notification) {
+void MainWindow::OnCommand(int id, int notification, HWND control) {
     if (!eventsOn_)
+        return;
+    // A menu item and its shortcut key: one command, whichever way it came.
+    if (control == nullptr)
+        notification = 0;
+    if (panel_.OnCommand(id, notification, texts_))
         return;
     for (const EventWiring& event : kEvents) {
         if (event.id == id && event.notification == notification) {
@@ -200,6 +221,15 @@ void MainWindow::OnActivate(WPARAM wParam) {
     }
 }
 
+// The dialog manager asks for this when a label's access key is pressed: the focus goes to the
+// label, then on to the box after it. A window that is no dialog answers it itself.
+void MainWindow::OnNextDialogControl(WPARAM wParam, LPARAM lParam) {
+    HWND target = LOWORD(lParam) != 0 ? reinterpret_cast<HWND>(wParam)
+                                      : GetNextDlgTabItem(window_, GetFocus(), wParam != 0);
+    if (target != nullptr)
+        SetFocus(target);
+}
+
 void MainWindow::SelectAllText(ControlId box) {
     HWND control = Control(box);
     SendMessageW(control, EM_SETSEL, 0, GetWindowTextLengthW(control));
@@ -212,21 +242,29 @@ void MainWindow::SelectAllAgain(ControlId box) {
         SendMessageW(control, EM_SETSEL, 0, GetWindowTextLengthW(control));
 }
 
+// The classic load first, exactly as ever; then the panel, which a new user never sees.
 void MainWindow::Form_Load() {
     inputs_.LoadInputs(assignInput_);
+    if (panel_.Load(texts_))
+        SetProfileShown(true);
+}
+
+void MainWindow::InputChanged(Field input) {
+    inputs_.InputChanged(input);
+    panel_.Update(texts_);
 }
 
 void MainWindow::txtAltitudeNow_Change() {
-    inputs_.InputChanged(Field::txtAltitudeNow);
+    InputChanged(Field::txtAltitudeNow);
 }
 void MainWindow::txtAltitudeTarget_Change() {
-    inputs_.InputChanged(Field::txtAltitudeTarget);
+    InputChanged(Field::txtAltitudeTarget);
 }
 void MainWindow::txtSpeed_Change() {
-    inputs_.InputChanged(Field::txtSpeed);
+    InputChanged(Field::txtSpeed);
 }
 void MainWindow::txtMilesRemaining_Change() {
-    inputs_.InputChanged(Field::txtMilesRemaining);
+    InputChanged(Field::txtMilesRemaining);
 }
 
 void MainWindow::txtAltitudeNow_GotFocus() {
@@ -251,6 +289,27 @@ void MainWindow::mnuExit_Click() {
 
 void MainWindow::mnuAbout_Click() {
     ShowAbout(window_);
+}
+
+void MainWindow::mnuProfile_Click() {
+    SetProfileShown(!panel_.Shown());
+}
+
+void MainWindow::SetProfileShown(bool shown) {
+    if (shown == panel_.Shown())
+        return;
+    HWND focus = GetFocus();
+    if (!shown && focus != nullptr && GetParent(focus) == window_ &&
+        InPanel(static_cast<ControlId>(GetDlgCtrlID(focus))))
+        SetFocus(Control(ControlId::txtMilesRemaining));
+    RECT frame{};
+    GetWindowRect(window_, &frame);
+    const int change = PanelHeight(GetDpiForWindow(window_)) * (shown ? 1 : -1);
+    SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left,
+                 frame.bottom - frame.top + change, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    panel_.SetShown(shown);
+    CheckMenuItem(GetMenu(window_), static_cast<UINT>(MenuId::mnuProfile),
+                  MF_BYCOMMAND | (shown ? MF_CHECKED : MF_UNCHECKED));
 }
 
 } // namespace tarnwick

@@ -5,6 +5,7 @@
 #include "app/form/readout_commands.h"
 #include "app/form/remembered_inputs.h"
 #include "app/win32/edit_field_texts.h"
+#include "app/win32/profile_panel.h"
 #include "settings/settings_store.h"
 #include "simlink/fs_functions.h"
 #include "simlink/win32/ansi_text.h"
@@ -30,7 +31,11 @@ public:
     // Shows the window with the focus, and its text selected, in txtMilesRemaining.
     void Show(int showCommand);
 
+    // A classic control or one of the profile panel's.
     HWND Control(ControlId id) const;
+    // The shortcut keys the message loop hands the window's messages to first.
+    HACCEL Accelerators() const { return accelerators_.Get(); }
+    bool ProfileShown() const { return panel_.Shown(); }
     FieldTexts& Texts() { return texts_; }
     bool IsSelected(ControlId option) const;
     // Puts a text in an input box as a user's change would: recalculates, then stores it.
@@ -45,8 +50,11 @@ private:
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     bool OnCreate();
-    void OnCommand(int id, int notification);
+    void OnCommand(int id, int notification, HWND control);
+    // Shows or hides the profile panel, the window growing or shrinking by its height.
+    void SetProfileShown(bool shown);
     void OnActivate(WPARAM wParam);
+    void OnNextDialogControl(WPARAM wParam, LPARAM lParam);
     void OnDpiChanged(UINT dpi, const RECT& suggested);
     void ApplyDpi(UINT dpi);
     void SelectAllAgain(ControlId box);
@@ -64,6 +72,9 @@ private:
     void btnReadFSDistance_Click();
     void mnuExit_Click();
     void mnuAbout_Click();
+    void mnuProfile_Click();
+    // After every classic input's own change handling: the profile follows.
+    void InputChanged(Field input);
 
     void SelectAllText(ControlId box);
     SpeedOption SelectedSpeedOption() const;
@@ -71,6 +82,7 @@ private:
 
     EditFieldTexts texts_;
     RememberedInputs inputs_;
+    ProfilePanel panel_;
     // How the load and the read buttons fill an input box: as SetInputText does.
     const AssignInput assignInput_ = [this](Field input, const std::wstring& text) {
         SetInputText(input, text);
@@ -89,6 +101,7 @@ private:
     UniqueFont labelFont_;
     UniqueIcon bigIcon_;
     UniqueIcon smallIcon_;
+    UniqueAccelerators accelerators_;
 };
 
 } // namespace tarnwick

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 namespace tarnwick {
 namespace {
@@ -22,8 +23,13 @@ ControlClass ClassOf(const ControlDesign& control) {
     case ControlKind::Label:
         return {L"STATIC", control.note == ControlNote::RightAligned ? DWORD{SS_RIGHT} : 0, 0};
     case ControlKind::TextBox: {
-        // Inputs are tab stops; outputs are disabled, so they take no focus and no typing.
-        const DWORD role = control.note == ControlNote::Output ? DWORD{WS_DISABLED} : tabStop;
+        // Inputs are tab stops; outputs are disabled, so they take no focus and no typing; the
+        // panel's are read-only, so that they show plainly and can be copied from.
+        DWORD role = tabStop;
+        if (control.note == ControlNote::Output)
+            role = WS_DISABLED;
+        else if (control.note == ControlNote::ReadOnly)
+            role = ES_READONLY;
         return {L"EDIT", DWORD{ES_LEFT | ES_AUTOHSCROLL} | role, WS_EX_CLIENTEDGE};
     }
     case ControlKind::Button:
@@ -42,10 +48,11 @@ ControlClass ClassOf(const ControlDesign& control) {
 } // namespace
 
 HWND CreateDesignedControl(const ControlDesign& control, bool startsGroup, HWND parent,
-                           HINSTANCE instance, UINT dpi) {
+                           HINSTANCE instance, UINT dpi, bool visible) {
     const ControlClass cls = ClassOf(control);
     const PixelRect rect = ControlRect(control, dpi);
-    const DWORD style = WS_CHILD | WS_VISIBLE | cls.style | (startsGroup ? WS_GROUP : 0);
+    const DWORD style =
+        WS_CHILD | (visible ? WS_VISIBLE : 0) | cls.style | (startsGroup ? WS_GROUP : 0);
     HWND window = CreateWindowExW(cls.exStyle, cls.className, control.caption, style, rect.left,
                                   rect.top, rect.Width(), rect.Height(), parent,
                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)),
@@ -59,11 +66,16 @@ HWND CreateDesignedControl(const ControlDesign& control, bool startsGroup, HWND 
     return window;
 }
 
+UniqueAccelerators CreateMainAccelerators() {
+    ACCEL keys[] = {{FVIRTKEY, VK_F2, static_cast<WORD>(MenuId::mnuProfile)}};
+    return UniqueAccelerators(CreateAcceleratorTableW(keys, static_cast<int>(std::size(keys))));
+}
+
 UniqueFont CreateLabelFont(UINT dpi) {
     return CreateFittingFont(dpi, [dpi](HFONT font) {
         return LabelsFit(
-            MainControls(),
-            [font](const wchar_t* caption) { return CaptionWidth(font, caption); }, dpi);
+            MainControls(), [font](const wchar_t* caption) { return CaptionWidth(font, caption); },
+            dpi);
     });
 }
 
@@ -73,9 +85,9 @@ UniqueMenu CreateMainMenu() {
         return bar;
     for (const MenuDesign& menu : MainMenu()) {
         UniqueMenu popup(CreatePopupMenu());
+        const UINT flags = MF_STRING | (menu.checkItem ? MF_UNCHECKED : 0);
         if (!popup ||
-            !AppendMenuW(popup.Get(), MF_STRING, static_cast<UINT_PTR>(menu.item),
-                         menu.itemCaption) ||
+            !AppendMenuW(popup.Get(), flags, static_cast<UINT_PTR>(menu.item), menu.itemCaption) ||
             !AppendMenuW(bar.Get(), MF_POPUP, reinterpret_cast<UINT_PTR>(popup.Get()),
                          menu.caption))
             return UniqueMenu();
@@ -84,8 +96,8 @@ UniqueMenu CreateMainMenu() {
     return bar;
 }
 
-SIZE MainWindowSize(DWORD style, DWORD exStyle, UINT dpi) {
-    const PixelSize client = MainClientSize(dpi);
+SIZE MainWindowSize(DWORD style, DWORD exStyle, UINT dpi, bool withPanel) {
+    const PixelSize client = MainClientSize(dpi, withPanel);
     RECT rect{0, 0, client.width, client.height};
     AdjustWindowRectExForDpi(&rect, style, TRUE, exStyle, dpi);
     return {rect.right - rect.left, rect.bottom - rect.top};

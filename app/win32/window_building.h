@@ -12,7 +12,7 @@ namespace tarnwick {
 // Creates one control as designed. `startsGroup` gives it WS_GROUP: every control starts a
 // group except the options after the first of their frame, so that arrow keys stay in a frame.
 HWND CreateDesignedControl(const ControlDesign& control, bool startsGroup, HWND parent,
-                           HINSTANCE instance, UINT dpi);
+                           HINSTANCE instance, UINT dpi, bool visible = true);
 
 // The message font for the labels: a pixel smaller at a time (to three quarters at most) while
 // some label's caption would not fit between the client's left edge and the label's right edge.
@@ -21,7 +21,11 @@ UniqueFont CreateLabelFont(UINT dpi);
 
 UniqueMenu CreateMainMenu();
 
-// The window size whose client area, below the menu bar, is the designed one.
-SIZE MainWindowSize(DWORD style, DWORD exStyle, UINT dpi);
+// The shortcut keys the menu names: F2 for View > Descent profile.
+UniqueAccelerators CreateMainAccelerators();
+
+// The window size whose client area, below the menu bar, is the designed one, with the profile
+// panel below it or without.
+SIZE MainWindowSize(DWORD style, DWORD exStyle, UINT dpi, bool withPanel);
 
 } // namespace tarnwick

@@ -24,14 +24,14 @@ void Send(std::vector<INPUT> inputs) {
 
 } // namespace
 
-bool Pump(HWND window) {
+bool Pump(HWND window, HACCEL accelerators) {
     bool quit = false;
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
         if (message.message == WM_QUIT)
             quit = true;
         else
-            DispatchForWindow(window, message);
+            DispatchForWindow(window, message, accelerators);
     }
     return quit;
 }

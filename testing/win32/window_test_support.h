@@ -9,8 +9,8 @@
 namespace tarnwick::test {
 
 // Handles every message waiting for this thread the way the program's loop does, through the
-// dialog manager of `window`. Returns true when a WM_QUIT came by.
-bool Pump(HWND window);
+// shortcut keys and the dialog manager of `window`. Returns true when a WM_QUIT came by.
+bool Pump(HWND window, HACCEL accelerators = nullptr);
 
 // Real keyboard input (SendInput) into the foreground window: the keys pressed together in
 // order and let go again in reverse, as a person does (a modifier first).

@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cwctype>
+#include <string>
+#include <vector>
+
 namespace tarnwick {
 
 namespace {
@@ -40,13 +44,13 @@ TEST_P(PanelPlaceTest, PutsTheControlWhereThePanelsDesignSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, PanelPlaceTest,
-                         testing::Values(PanelPlace{C::Frame3, 96, {8, 256, 362, 448}},
-                                         PanelPlace{C::lblPathAngle, 96, {16, 276, 216, 293}},
-                                         PanelPlace{C::txtPathAngle, 96, {224, 276, 354, 295}},
-                                         PanelPlace{C::txtStartDownTime, 96, {224, 420, 354, 439}},
-                                         PanelPlace{C::txtStartDownTime, 120, {280, 525, 443, 549}},
-                                         PanelPlace{C::Frame3, 144, {12, 384, 543, 672}},
-                                         PanelPlace{C::txtPathAngle, 144, {336, 414, 531, 443}}));
+                         testing::Values(PanelPlace{C::Frame3, 96, {8, 262, 362, 450}},
+                                         PanelPlace{C::lblPathAngle, 96, {16, 280, 216, 297}},
+                                         PanelPlace{C::txtPathAngle, 96, {224, 280, 354, 299}},
+                                         PanelPlace{C::txtStartDownTime, 96, {224, 424, 354, 443}},
+                                         PanelPlace{C::txtStartDownTime, 120, {280, 530, 443, 554}},
+                                         PanelPlace{C::Frame3, 144, {12, 393, 543, 675}},
+                                         PanelPlace{C::txtPathAngle, 144, {336, 420, 531, 449}}));
 
 TEST(PanelDesign, ItsInputComesFirstRightAfterItsLabelAndTheRestAreReadOnly) {
     const auto panel = PanelControls();
@@ -60,7 +64,41 @@ TEST(PanelDesign, ItsInputComesFirstRightAfterItsLabelAndTheRestAreReadOnly) {
         }
     }
     EXPECT_TRUE(InPanel(C::Frame3));
+    EXPECT_TRUE(InPanel(C::txtStartDownTime));
     EXPECT_FALSE(InPanel(C::optDistDME2));
+    EXPECT_FALSE(InPanel(static_cast<ControlId>(MenuId::mnuProfile)));
+}
+
+// The letter after a single "&", lower case; 0 for none ("&&" shows an ampersand).
+wchar_t AccessKey(const wchar_t* caption) {
+    for (const wchar_t* c = caption; c[0] != L'\0' && c[1] != L'\0'; ++c) {
+        if (c[0] == L'&' && c[1] == L'&')
+            ++c;
+        else if (c[0] == L'&')
+            return static_cast<wchar_t>(std::towlower(c[1]));
+    }
+    return 0;
+}
+
+// Alt and a letter reach one thing only: the menu bar's menus, the buttons and the panel's label.
+TEST(PanelDesign, EveryAccessKeyOfTheWindowIsItsOwn) {
+    std::vector<std::wstring> owners(128);
+    const auto claim = [&owners](const wchar_t* caption, const wchar_t* owner) {
+        const wchar_t key = AccessKey(caption);
+        if (key == 0)
+            return;
+        ASSERT_LT(key, 128);
+        EXPECT_EQ(owners[key], L"") << "both " << owners[key] << " and " << owner;
+        owners[key] = owner;
+    };
+    for (const MenuDesign& menu : MainMenu())
+        claim(menu.caption, menu.name);
+    for (const auto& table : {MainControls(), PanelControls()})
+        for (const ControlDesign& design : table)
+            claim(design.caption, design.name);
+    EXPECT_EQ(owners[L'a'], L"lblPathAngle");
+    EXPECT_EQ(owners[L's'], L"btnReadFromFS");
+    EXPECT_EQ(owners[L'v'], L"mnuView");
 }
 
 struct Form {

@@ -35,7 +35,11 @@ protected:
     }
     void Open() { Open(memory); }
 
-    void Settle() { quit = Pump(window ? window->Handle() : nullptr) || quit; }
+    void Settle() {
+        quit =
+            Pump(window ? window->Handle() : nullptr, window ? window->Accelerators() : nullptr) ||
+            quit;
+    }
     void Key(WORD virtualKey) {
         PressKeys({virtualKey});
         Settle();

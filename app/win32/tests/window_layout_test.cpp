@@ -146,19 +146,27 @@ TEST_F(WindowTest, ZOrderIsTheTabOrderAndEachFrameIsOneGroup) {
         EXPECT_EQ(group, !laterOption) << Design(id).name;
         child = GetWindow(child, GW_HWNDNEXT);
     }
+    // The profile panel's controls come last, each label right before its box.
+    for (const ControlDesign& design : PanelControls()) {
+        ASSERT_EQ(child, Box(design.id)) << design.name;
+        child = GetWindow(child, GW_HWNDNEXT);
+    }
     EXPECT_EQ(child, nullptr);
 }
 
-TEST_F(WindowTest, MenuHasFileExitAndHelpAboutWithAccessKeys) {
+TEST_F(WindowTest, MenuHasFileExitViewProfileAndHelpAboutWithAccessKeys) {
     Open();
     HMENU bar = GetMenu(window->Handle());
-    ASSERT_EQ(GetMenuItemCount(bar), 2);
+    ASSERT_EQ(GetMenuItemCount(bar), 3);
     EXPECT_EQ(MenuText(bar, 0), L"&File");
     EXPECT_EQ(MenuText(GetSubMenu(bar, 0), 0), L"E&xit");
-    EXPECT_EQ(MenuText(bar, 1), L"&Help");
-    EXPECT_EQ(MenuText(GetSubMenu(bar, 1), 0), L"&About");
-    EXPECT_EQ(GetMenuItemCount(GetSubMenu(bar, 0)), 1);
-    EXPECT_EQ(GetMenuItemCount(GetSubMenu(bar, 1)), 1);
+    // View between them, its one item naming its shortcut key.
+    EXPECT_EQ(MenuText(bar, 1), L"&View");
+    EXPECT_EQ(MenuText(GetSubMenu(bar, 1), 0), L"Descent &profile\tF2");
+    EXPECT_EQ(MenuText(bar, 2), L"&Help");
+    EXPECT_EQ(MenuText(GetSubMenu(bar, 2), 0), L"&About");
+    for (int menu = 0; menu < 3; ++menu)
+        EXPECT_EQ(GetMenuItemCount(GetSubMenu(bar, menu)), 1);
 }
 
 TEST_F(WindowTest, TheCloseBoxEndsTheProgramNormally) {

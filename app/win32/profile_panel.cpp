@@ -1,0 +1,107 @@
+// The profile panel's controls, their places and fonts, and the figures they show.
+#include "app/win32/profile_panel.h"
+
+#include "app/form/main_layout.h"
+#include "app/win32/window_building.h"
+#include "win32/dpi.h"
+#include "win32/window_text.h"
+
+#include <utility>
+
+namespace tarnwick {
+namespace {
+
+// Each label's caption shows whole within its designed width: the panel's frame is to its left.
+bool PanelLabelsFit(HFONT font, UINT dpi) {
+    for (const ControlDesign& design : PanelControls()) {
+        if (design.kind == ControlKind::Label &&
+            CaptionWidth(font, design.caption) > ControlRect(design, dpi).Width())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool ProfilePanel::Create(HWND parent, HINSTANCE instance, UINT dpi) {
+    const auto designs = PanelControls();
+    for (std::size_t i = 0; i < designs.size(); ++i) {
+        controls_[i] = CreateDesignedControl(designs[i], true, parent, instance, dpi, false);
+        if (controls_[i] == nullptr)
+            return false;
+    }
+    return true;
+}
+
+void ProfilePanel::ApplyDpi(UINT dpi, HFONT boxFont) {
+    UniqueFont labelFont =
+        CreateFittingFont(dpi, [dpi](HFONT font) { return PanelLabelsFit(font, dpi); });
+    const auto designs = PanelControls();
+    for (std::size_t i = 0; i < designs.size(); ++i) {
+        HFONT font = designs[i].kind == ControlKind::Label ? labelFont.Get() : boxFont;
+        PlaceWindow(controls_[i],
+                    PlacedRect(designs[i], dpi, CaptionWidth(font, designs[i].caption)));
+        SendMessageW(controls_[i], WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    }
+    labelFont_ = std::move(labelFont); // only now that no label uses the old one
+}
+
+bool ProfilePanel::Load(const FieldTexts& classic) {
+    const ProfileSettings settings = LoadProfileSettings(store_, decimalSeparator_);
+    loading_ = true; // the stored angle goes back as it is, not stored again
+    SetWindowTextW(Control(ControlId::txtPathAngle), settings.pathAngle.c_str());
+    loading_ = false;
+    Update(classic);
+    return settings.shown;
+}
+
+void ProfilePanel::SetShown(bool shown) {
+    shown_ = shown;
+    for (HWND control : controls_)
+        ShowWindow(control, shown ? SW_SHOWNA : SW_HIDE);
+    SaveProfileShown(store_, shown);
+}
+
+void ProfilePanel::Update(const FieldTexts& classic) {
+    const ProfileTexts texts =
+        ProfileFromFields(classic, WindowText(Control(ControlId::txtPathAngle)), decimalSeparator_);
+    for (const ProfileOutput& output : ProfileOutputs()) {
+        HWND box = Control(output.box);
+        const std::wstring& text = texts.*output.text;
+        if (WindowText(box) != text)
+            SetWindowTextW(box, text.c_str());
+    }
+    if (late_ != texts.late) {
+        late_ = texts.late;
+        InvalidateRect(Control(ControlId::txtStartDownIn), nullptr, TRUE);
+    }
+}
+
+bool ProfilePanel::OnCommand(int id, int notification, const FieldTexts& classic) {
+    if (!InPanel(static_cast<ControlId>(id)))
+        return false;
+    if (id == static_cast<int>(ControlId::txtPathAngle) && notification == EN_CHANGE) {
+        Update(classic);
+        if (!loading_)
+            SavePathAngle(store_, WindowText(Control(ControlId::txtPathAngle)));
+    }
+    return true;
+}
+
+std::optional<LRESULT> ProfilePanel::OnCtlColorStatic(HDC dc, HWND control) const {
+    if (!late_ || control != Control(ControlId::txtStartDownIn))
+        return std::nullopt;
+    SetTextColor(dc, kLateColour);
+    SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+}
+
+HWND ProfilePanel::Control(ControlId id) const {
+    const auto designs = PanelControls();
+    for (std::size_t i = 0; i < designs.size(); ++i)
+        if (designs[i].id == id)
+            return controls_[i];
+    return nullptr;
+}
+
+} // namespace tarnwick

@@ -1,0 +1,190 @@
+// The descent profile panel on the real window: hidden for a new user, F2 and View > Descent
+// profile showing and hiding it with the window growing by its height, its figures following the
+// keystrokes, its input on the keyboard, and what it remembers.
+#include "app/form/main_layout.h"
+#include "app/win32/tests/window_fixture.h"
+#include "testing/geometry_printing.h"
+
+#include <gtest/gtest.h>
+
+namespace tarnwick::test {
+namespace {
+
+using C = ControlId;
+using F = Field;
+
+class ProfilePanelTest : public WindowTest {
+protected:
+    PixelSize Client() const {
+        RECT client{};
+        GetClientRect(window->Handle(), &client);
+        return {client.right, client.bottom};
+    }
+    int WindowHeight() const {
+        RECT frame{};
+        GetWindowRect(window->Handle(), &frame);
+        return frame.bottom - frame.top;
+    }
+    bool ProfileItemChecked() const {
+        return GetMenuState(GetMenu(window->Handle()), int(MenuId::mnuProfile), MF_BYCOMMAND) &
+               MF_CHECKED;
+    }
+    bool PanelVisible() const {
+        for (const ControlDesign& design : PanelControls())
+            if (!IsWindowVisible(Box(design.id)))
+                return false;
+        return true;
+    }
+    std::wstring StoredProfile(const wchar_t* key) {
+        const auto found = memory.values.find({L"Tarnwick", L"profile", key});
+        return found == memory.values.end() ? L"<none>" : found->second;
+    }
+    void ShowPanelAtStart() { memory.values[{L"Tarnwick", L"profile", L"shown"}] = L"1"; }
+    std::wstring BoxText(C id) { return WindowText(Box(id)); }
+};
+
+TEST_F(ProfilePanelTest, ANewUsersFirstWindowIsTheClassicDesign) {
+    Open();
+    ASSERT_EQ(GetDpiForWindow(window->Handle()), 96u);
+    EXPECT_EQ(Client(), (PixelSize{370, 256}));
+    EXPECT_FALSE(window->ProfileShown());
+    EXPECT_FALSE(ProfileItemChecked());
+    for (const ControlDesign& design : PanelControls())
+        EXPECT_FALSE(IsWindowVisible(Box(design.id))) << design.name;
+    EXPECT_EQ(StoredProfile(L"shown"), L"<none>") << "nothing written for a panel never shown";
+}
+
+// 2940 twips: 196 pixels at 96 dpi.
+TEST_F(ProfilePanelTest, F2ShowsAndHidesItTheWindowGrowingByItsHeight) {
+    Open();
+    const int classicHeight = WindowHeight();
+
+    Key(VK_F2);
+    EXPECT_EQ(Client(), (PixelSize{370, 452}));
+    EXPECT_EQ(WindowHeight(), classicHeight + 196);
+    EXPECT_TRUE(PanelVisible());
+    EXPECT_TRUE(ProfileItemChecked());
+    EXPECT_EQ(StoredProfile(L"shown"), L"1");
+
+    Key(VK_F2);
+    EXPECT_EQ(Client(), (PixelSize{370, 256}));
+    EXPECT_EQ(WindowHeight(), classicHeight);
+    EXPECT_FALSE(window->ProfileShown());
+    EXPECT_FALSE(ProfileItemChecked());
+    EXPECT_EQ(StoredProfile(L"shown"), L"0");
+}
+
+// The menu's own keys are the system's menu loop; here, the command the item sends.
+TEST_F(ProfilePanelTest, TheViewMenuItemDoesTheSame) {
+    Open();
+    const auto choose = [this] {
+        SendMessageW(window->Handle(), WM_COMMAND, MAKEWPARAM(int(MenuId::mnuProfile), 0), 0);
+        Settle();
+    };
+    choose();
+    EXPECT_TRUE(window->ProfileShown());
+    EXPECT_TRUE(ProfileItemChecked());
+    EXPECT_EQ(Client(), (PixelSize{370, 452}));
+    choose();
+    EXPECT_FALSE(window->ProfileShown());
+    EXPECT_EQ(Client(), (PixelSize{370, 256}));
+}
+
+// 35000 to 3000 ft at 450 kt over 120 NM: 2.5 degrees, 32000 ft in 16 minutes; 3 degrees takes
+// 100.5 NM, so start down in 19.5 NM, 2:36 at 7.5 NM a minute. Over 90 NM, 10.5 NM too late.
+TEST_F(ProfilePanelTest, ItsFiguresFollowEveryKeystrokeBesideTheClassicOnes) {
+    ShowPanelAtStart();
+    Open();
+    ASSERT_EQ(Focus(), Box(C::txtMilesRemaining));
+    Type(L"120");
+    Key(VK_TAB);
+    Type(L"450");
+    Key(VK_TAB);
+    Type(L"35000");
+    Key(VK_TAB);
+    Type(L"3000");
+
+    EXPECT_EQ(BoxText(C::txtPathAngle), L"3.0");
+    EXPECT_EQ(BoxText(C::txtPathAngleNeeded), L"2.5");
+    EXPECT_EQ(BoxText(C::txtExactRate), L"2000");
+    EXPECT_EQ(BoxText(C::txtPlannedRate), L"2388");
+    EXPECT_EQ(BoxText(C::txtTopOfDescent), L"100.5");
+    EXPECT_EQ(BoxText(C::txtStartDownIn), L"19.5");
+    EXPECT_EQ(BoxText(C::txtStartDownTime), L"2:36");
+    EXPECT_EQ(Text(F::txtMinutesRemaining), L"16.0");
+    EXPECT_EQ(Text(F::txtReqDescentRate), L"2000.0");
+
+    Click(C::txtMilesRemaining);
+    Type(L"90");
+    EXPECT_EQ(BoxText(C::txtStartDownIn), L"late by 10.5 NM");
+    EXPECT_EQ(BoxText(C::txtPathAngleNeeded), L"3.3");
+    EXPECT_EQ(BoxText(C::txtStartDownTime), L"");
+    EXPECT_EQ(Text(F::txtMinutesRemaining), L"12.0");
+    EXPECT_EQ(Text(F::txtReqDescentRate), L"2666.7");
+    EXPECT_EQ(StoredValue(L"milesremaining"), L"90");
+}
+
+// 3.5 degrees: 450 kt x 6076.12 / 60 x tan 3.5 = 2787 ft/min; 32000 ft / 371.6 ft per NM = 86.1.
+TEST_F(ProfilePanelTest, TabAndAltAReachTheAngleWhichIsRemembered) {
+    Stored(L"milesremaining", L"120");
+    Stored(L"speed", L"450");
+    Stored(L"altitudenow", L"35000");
+    Stored(L"altitudetarget", L"3000");
+    ShowPanelAtStart();
+    Open();
+    SetFocus(Box(C::btnReadFSDistance));
+    Key(VK_TAB);
+    EXPECT_EQ(Focus(), Box(C::optDistDME1)) << "the option frame, as before";
+    Key(VK_TAB);
+    EXPECT_EQ(Focus(), Box(C::txtPathAngle));
+    Key(VK_TAB);
+    EXPECT_EQ(Focus(), Box(C::txtMilesRemaining)) << "the panel's outputs take no tab stop";
+
+    KeyWith(VK_MENU, 'A');
+    EXPECT_EQ(Focus(), Box(C::txtPathAngle));
+    Type(L"3.5");
+    EXPECT_EQ(BoxText(C::txtPlannedRate), L"2787");
+    EXPECT_EQ(BoxText(C::txtTopOfDescent), L"86.1");
+    EXPECT_EQ(StoredProfile(L"pathangle"), L"3.5");
+    EXPECT_EQ(StoredValue(L"speed"), L"450") << "the classic values stay as they were";
+}
+
+TEST_F(ProfilePanelTest, OpensAsItWasLeft) {
+    ShowPanelAtStart();
+    memory.values[{L"Tarnwick", L"profile", L"pathangle"}] = L"4,5";
+    Open(memory, L',');
+    EXPECT_TRUE(window->ProfileShown());
+    EXPECT_TRUE(PanelVisible());
+    EXPECT_TRUE(ProfileItemChecked());
+    EXPECT_EQ(Client(), (PixelSize{370, 452}));
+    EXPECT_EQ(BoxText(C::txtPathAngle), L"4,5");
+    EXPECT_EQ(BoxText(C::txtPathAngleNeeded), L"") << "no distance yet";
+}
+
+// Too steep a path says so in words, and in a colour besides.
+TEST_F(ProfilePanelTest, ALatePathShowsInDarkRedBesideItsWords) {
+    Stored(L"milesremaining", L"120");
+    Stored(L"speed", L"450");
+    Stored(L"altitudenow", L"35000");
+    Stored(L"altitudetarget", L"3000");
+    ShowPanelAtStart();
+    Open();
+    const auto colourOf = [this](C box) {
+        HDC dc = CreateCompatibleDC(nullptr);
+        SetTextColor(dc, RGB(1, 2, 3));
+        SendMessageW(window->Handle(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                     reinterpret_cast<LPARAM>(Box(box)));
+        const COLORREF colour = GetTextColor(dc);
+        DeleteDC(dc);
+        return colour;
+    };
+    EXPECT_NE(colourOf(C::txtStartDownIn), RGB(0xB0, 0, 0));
+
+    window->SetInputText(F::txtMilesRemaining, L"90");
+    EXPECT_EQ(BoxText(C::txtStartDownIn), L"late by 10.5 NM");
+    EXPECT_EQ(colourOf(C::txtStartDownIn), RGB(0xB0, 0, 0));
+    EXPECT_NE(colourOf(C::txtTopOfDescent), RGB(0xB0, 0, 0)) << "only the late figure";
+}
+
+} // namespace
+} // namespace tarnwick::test
