@@ -38,18 +38,26 @@ std::int32_t AssembleLittleEndian(std::span<const std::byte> bytes) {
 } // namespace
 
 std::int32_t FSFunctions::ReadSimLong(std::int32_t offset, std::int32_t size) {
-    if (size < 1 || size > 4)
-        return 0;
-    std::vector<std::byte> buffer = ZeroedBuffer(size);
-    if (!Read(offset, size, buffer))
-        return 0;
-    return AssembleLittleEndian(buffer);
+    return TryReadSimLong(offset, size).value_or(0);
 }
 
 std::wstring FSFunctions::ReadSimText(std::int32_t offset, std::int32_t size) {
+    return TryReadSimText(offset, size).value_or(std::wstring());
+}
+
+std::optional<std::int32_t> FSFunctions::TryReadSimLong(std::int32_t offset, std::int32_t size) {
+    if (size < 1 || size > 4)
+        return std::nullopt;
     std::vector<std::byte> buffer = ZeroedBuffer(size);
     if (!Read(offset, size, buffer))
-        return std::wstring();
+        return std::nullopt;
+    return AssembleLittleEndian(buffer);
+}
+
+std::optional<std::wstring> FSFunctions::TryReadSimText(std::int32_t offset, std::int32_t size) {
+    std::vector<std::byte> buffer = ZeroedBuffer(size);
+    if (!Read(offset, size, buffer))
+        return std::nullopt;
     return decode_(buffer);
 }
 

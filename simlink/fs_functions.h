@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -36,6 +37,11 @@ public:
     std::int32_t ReadSimLong(std::int32_t offset, std::int32_t size);
     // `size` bytes at `offset` as a text of `size` characters; "" on failure.
     std::wstring ReadSimText(std::int32_t offset, std::int32_t size);
+
+    // The same reads, with nothing for a read that failed (its boxes shown all the same), so
+    // that a caller can tell a failure from a value that happens to be 0 or "".
+    std::optional<std::int32_t> TryReadSimLong(std::int32_t offset, std::int32_t size);
+    std::optional<std::wstring> TryReadSimText(std::int32_t offset, std::int32_t size);
 
     // Releases the link the last read left open, as the program ends.
     void CloseLink() { link_.CloseLink(); }

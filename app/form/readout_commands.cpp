@@ -4,39 +4,53 @@
 #include "app/form/readout_text.h"
 #include "simlink/link_contract.h"
 
+#include <optional>
+
 namespace tarnwick {
 namespace {
 
-std::wstring ReadSpeed(FSFunctions& sim, link::SimOffset where) {
-    return SpeedText(sim.ReadSimLong(where.offset, where.size));
+std::optional<std::wstring> ReadSpeed(FSFunctions& sim, link::SimOffset where) {
+    const auto speed = sim.TryReadSimLong(where.offset, where.size);
+    return speed ? std::optional(SpeedText(*speed)) : std::nullopt;
 }
 
-std::wstring ReadText(FSFunctions& sim, link::SimOffset where, wchar_t decimalSeparator) {
-    return SimTextForBox(sim.ReadSimText(where.offset, where.size), decimalSeparator);
+std::optional<std::wstring> ReadText(FSFunctions& sim, link::SimOffset where,
+                                     wchar_t decimalSeparator) {
+    const auto text = sim.TryReadSimText(where.offset, where.size);
+    return text ? std::optional(SimTextForBox(*text, decimalSeparator)) : std::nullopt;
+}
+
+// A failed read leaves its box as the user left it: no made-up value, nothing stored.
+void AssignIfRead(const AssignInput& assign, Field input, const std::optional<std::wstring>& text) {
+    if (text)
+        assign(input, *text);
+}
+
+std::optional<std::wstring> ReadSpeedOption(FSFunctions& sim, SpeedOption option,
+                                            wchar_t decimalSeparator) {
+    switch (option) {
+    case SpeedOption::optIAS:
+        return ReadSpeed(sim, link::kIndicatedAirspeed);
+    case SpeedOption::optTAS:
+        return ReadSpeed(sim, link::kTrueAirspeed);
+    case SpeedOption::optDME1:
+        return ReadText(sim, link::kDme1Speed, decimalSeparator);
+    case SpeedOption::optDME2:
+        return ReadText(sim, link::kDme2Speed, decimalSeparator);
+    case SpeedOption::None:
+        break;
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
 void ReadSpeedAndAltitude(FSFunctions& sim, SpeedOption option, wchar_t decimalSeparator,
                           const AssignInput& assign) {
-    switch (option) {
-    case SpeedOption::optIAS:
-        assign(Field::txtSpeed, ReadSpeed(sim, link::kIndicatedAirspeed));
-        break;
-    case SpeedOption::optTAS:
-        assign(Field::txtSpeed, ReadSpeed(sim, link::kTrueAirspeed));
-        break;
-    case SpeedOption::optDME1:
-        assign(Field::txtSpeed, ReadText(sim, link::kDme1Speed, decimalSeparator));
-        break;
-    case SpeedOption::optDME2:
-        assign(Field::txtSpeed, ReadText(sim, link::kDme2Speed, decimalSeparator));
-        break;
-    case SpeedOption::None:
-        break;
-    }
-    const std::int32_t metres = sim.ReadSimLong(link::kAltitude.offset, link::kAltitude.size);
-    assign(Field::txtAltitudeNow, AltitudeFeetText(metres));
+    AssignIfRead(assign, Field::txtSpeed, ReadSpeedOption(sim, option, decimalSeparator));
+    const auto metres = sim.TryReadSimLong(link::kAltitude.offset, link::kAltitude.size);
+    AssignIfRead(assign, Field::txtAltitudeNow,
+                 metres ? std::optional(AltitudeFeetText(*metres)) : std::nullopt);
 }
 
 void ReadDistance(FSFunctions& sim, DistanceOption option, wchar_t decimalSeparator,
@@ -52,8 +66,9 @@ void ReadDistance(FSFunctions& sim, DistanceOption option, wchar_t decimalSepara
     case DistanceOption::None:
         return;
     }
-    const std::wstring text = sim.ReadSimText(where.offset, where.size);
-    assign(Field::txtMilesRemaining, DistanceTextForBox(text, decimalSeparator));
+    const auto text = sim.TryReadSimText(where.offset, where.size);
+    AssignIfRead(assign, Field::txtMilesRemaining,
+                 text ? std::optional(DistanceTextForBox(*text, decimalSeparator)) : std::nullopt);
 }
 
 } // namespace tarnwick

@@ -13,11 +13,13 @@ enum class SpeedOption { None, optIAS, optTAS, optDME1, optDME2 };
 enum class DistanceOption { None, optDistDME1, optDistDME2 };
 
 // The speed from the chosen option, if any, then always the current altitude in feet. The
-// speed's box has changed before the altitude is read.
+// speed's box has changed before the altitude is read. A read that fails leaves its box alone:
+// its message boxes say what failed.
 void ReadSpeedAndAltitude(FSFunctions& sim, SpeedOption option, wchar_t decimalSeparator,
                           const AssignInput& assign);
 
-// The miles to the chosen DME, as whole miles when the text is a number; nothing without a choice.
+// The miles to the chosen DME, as whole miles when the text is a number; nothing without a
+// choice, and nothing when the read fails.
 void ReadDistance(FSFunctions& sim, DistanceOption option, wchar_t decimalSeparator,
                   const AssignInput& assign);
 

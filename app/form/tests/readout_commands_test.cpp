@@ -166,32 +166,28 @@ TEST(SpeedAndAltitude, TheSpeedIsRecalculatedAndStoredBeforeTheAltitudeIsRead) {
     EXPECT_EQ(calc.port.sends, 4) << "two reads, each with its own connect";
 }
 
-TEST(SpeedAndAltitude, WithNoSimulatorShowFourBoxesAndPutZeros) {
+// A failed read puts nothing in its box: what the user typed stays, and nothing is stored.
+TEST(SpeedAndAltitude, WithNoSimulatorShowFourBoxesAndKeepWhatWasTyped) {
     const std::wstring connect =
         L"Can't connect to Flight Simulator: Cannot link to FSUIPC or "
         L"WideClient (make sure FS is running and FSUIPC.dll is installed)";
     const std::wstring reading = L"Reading: Call cannot execute, link not Open";
-    const struct {
-        SpeedOption option;
-        const wchar_t* speed;
-    } cases[] = {{SpeedOption::optIAS, L"0"},
-                 {SpeedOption::optTAS, L"0"},
-                 {SpeedOption::optDME1, L""},
-                 {SpeedOption::optDME2, L""}};
-    for (const auto& c : cases) {
+    for (const SpeedOption option :
+         {SpeedOption::optIAS, SpeedOption::optTAS, SpeedOption::optDME1, SpeedOption::optDME2}) {
         Calculator calc(L'.');
         calc.port.windows.clear();
         calc.assign(Field::txtSpeed, L"250");
         calc.assign(Field::txtAltitudeNow, L"9000");
+        const std::size_t writesBefore = calc.texts.writes.size();
+        const auto storedBefore = calc.store.values;
 
-        ReadSpeedAndAltitude(calc.sim, c.option, L'.', calc.assign);
+        ReadSpeedAndAltitude(calc.sim, option, L'.', calc.assign);
 
         EXPECT_EQ(calc.boxes.texts, (Texts{connect, reading, connect, reading}));
-        EXPECT_EQ(calc.texts.Text(Field::txtSpeed), c.speed);
-        EXPECT_EQ(calc.Stored(L"speed"), c.speed);
-        EXPECT_EQ(calc.texts.Text(Field::txtAltitudeNow), L"0");
-        EXPECT_EQ(calc.Stored(L"altitudenow"), L"0");
-        EXPECT_EQ(calc.texts.Text(Field::txtMinutesRemaining), L"ERR");
+        EXPECT_EQ(calc.texts.Text(Field::txtSpeed), L"250");
+        EXPECT_EQ(calc.texts.Text(Field::txtAltitudeNow), L"9000");
+        EXPECT_EQ(calc.texts.writes.size(), writesBefore) << "nothing recalculated";
+        EXPECT_EQ(calc.store.values, storedBefore) << "nothing stored";
     }
 }
 
@@ -203,7 +199,7 @@ TEST(SpeedAndAltitude, AFailedSpeedReadIsFollowedByTheAltitudeRead) {
     ReadSpeedAndAltitude(calc.sim, SpeedOption::optDME2, L'.', calc.assign);
 
     EXPECT_EQ(calc.boxes.texts, Texts{L"Processing: IPC request contains bad data"});
-    EXPECT_EQ(calc.texts.Text(Field::txtSpeed), L"");
+    EXPECT_EQ(calc.texts.Text(Field::txtSpeed), L"0") << "as it was";
     EXPECT_EQ(calc.texts.Text(Field::txtAltitudeNow), L"328");
 }
 
@@ -258,24 +254,23 @@ TEST(Distance, WithoutAChoiceNothingHappens) {
     EXPECT_EQ(calc.port.calls, std::vector<std::string>{});
 }
 
-TEST(Distance, WithNoSimulatorShowsTwoBoxesAndEmptiesTheMiles) {
-    const struct {
-        const wchar_t* speed;
-        const wchar_t* minutes;
-    } cases[] = {{L"0", L"ERR"}, {L"250", L"0.0"}};
-    for (const auto& c : cases) {
-        Calculator calc(L'.');
-        calc.port.windows.clear();
-        calc.assign(Field::txtSpeed, c.speed);
-        calc.assign(Field::txtMilesRemaining, L"30");
+TEST(Distance, WithNoSimulatorShowsTwoBoxesAndKeepsTheMiles) {
+    Calculator calc(L'.');
+    calc.port.windows.clear();
+    calc.assign(Field::txtSpeed, L"250");
+    calc.assign(Field::txtMilesRemaining, L"30");
+    const std::size_t writesBefore = calc.texts.writes.size();
 
-        ReadDistance(calc.sim, DistanceOption::optDistDME2, L'.', calc.assign);
+    ReadDistance(calc.sim, DistanceOption::optDistDME2, L'.', calc.assign);
 
-        EXPECT_EQ(calc.boxes.texts.size(), 2u);
-        EXPECT_EQ(calc.texts.Text(Field::txtMilesRemaining), L"");
-        EXPECT_EQ(calc.Stored(L"milesremaining"), L"");
-        EXPECT_EQ(calc.texts.Text(Field::txtMinutesRemaining), c.minutes) << c.speed;
-    }
+    EXPECT_EQ(calc.boxes.texts,
+              (Texts{L"Can't connect to Flight Simulator: Cannot link to FSUIPC or WideClient "
+                     L"(make sure FS is running and FSUIPC.dll is installed)",
+                     L"Reading: Call cannot execute, link not Open"}));
+    EXPECT_EQ(calc.texts.Text(Field::txtMilesRemaining), L"30");
+    EXPECT_EQ(calc.Stored(L"milesremaining"), L"30");
+    EXPECT_EQ(calc.texts.Text(Field::txtMinutesRemaining), L"7.2");
+    EXPECT_EQ(calc.texts.writes.size(), writesBefore);
 }
 
 } // namespace
