@@ -19,6 +19,8 @@ constexpr DWORD kExStyle = 0;
 // Sent to ourselves once the event that brought the focus into a box is over: a mouse click
 // places the caret after the box has reported its focus, which would undo the selection.
 constexpr UINT kSelectAllAgain = WM_APP + 1;
+// Posted by the link's thread each time a read has ended.
+constexpr UINT kReadsDone = WM_APP + 2;
 
 } // namespace
 
@@ -68,6 +70,9 @@ bool MainWindow::Create(HINSTANCE instance) {
                          instance))
         return false;
     messageBox_.SetOwner(window_);
+    HWND window = window_;
+    link_ = std::make_unique<LinkWorker>(linkPort_, &AnsiText,
+                                         [window] { PostMessageW(window, kReadsDone, 0, 0); });
     // Given to the window only once it exists, so that a failed creation cannot destroy it twice.
     UniqueMenu menu = CreateMainMenu();
     if (menu && SetMenu(window_, menu.Get()))
@@ -123,6 +128,9 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_NEXTDLGCTL:
         OnNextDialogControl(wParam, lParam);
         return 0;
+    case kReadsDone:
+        OnReadsDone();
+        return 0;
     case kSelectAllAgain:
         SelectAllAgain(static_cast<ControlId>(wParam));
         return 0;
@@ -130,7 +138,8 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
     case WM_DESTROY:
-        sim_.CloseLink(); // the last read's link, and with it its global atom
+        // Within the send that is running, if any: the last read's link and its global atom go.
+        link_->Stop();
         PostQuitMessage(0);
         return 0;
     case WM_NCDESTROY:
@@ -283,7 +292,7 @@ void MainWindow::txtMilesRemaining_GotFocus() {
 // At once, as the user asked: no further events. The link goes first, as its global atom would
 // otherwise stay in the system's table after the program.
 void MainWindow::mnuExit_Click() {
-    sim_.CloseLink();
+    link_->Stop();
     ExitProcess(0);
 }
 

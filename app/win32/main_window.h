@@ -8,6 +8,7 @@
 #include "app/win32/profile_panel.h"
 #include "settings/settings_store.h"
 #include "simlink/fs_functions.h"
+#include "simlink/link_worker.h"
 #include "simlink/win32/ansi_text.h"
 #include "simlink/win32/win_link_port.h"
 #include "win32/message_box.h"
@@ -17,6 +18,8 @@
 #include <windows.h>
 
 #include <array>
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace tarnwick {
@@ -36,6 +39,8 @@ public:
     // The shortcut keys the message loop hands the window's messages to first.
     HACCEL Accelerators() const { return accelerators_.Get(); }
     bool ProfileShown() const { return panel_.Shown(); }
+    // A read asked for whose outcome the window has not shown yet.
+    bool ReadsPending() const { return link_ && link_->Pending(); }
     FieldTexts& Texts() { return texts_; }
     bool IsSelected(ControlId option) const;
     // Puts a text in an input box as a user's change would: recalculates, then stores it.
@@ -79,6 +84,11 @@ private:
     void SelectAllText(ControlId box);
     SpeedOption SelectedSpeedOption() const;
     DistanceOption SelectedDistanceOption() const;
+    // Hands a read to the link's thread, the read buttons disabled until it has ended.
+    void StartRead(std::function<void(FSFunctions& sim, const AssignInput& assign)> read);
+    // The reads that have ended: their boxes filled, then their message boxes shown.
+    void OnReadsDone();
+    void EnableReadButtons(bool enable);
 
     EditFieldTexts texts_;
     RememberedInputs inputs_;
@@ -91,7 +101,10 @@ private:
     // The simulator link; its boxes are owned by the window once it exists.
     WinLinkPort linkPort_;
     WinMessageBox messageBox_;
-    FSFunctions sim_{linkPort_, messageBox_, &AnsiText};
+    // The link's own thread, from the window's creation to its end.
+    std::unique_ptr<LinkWorker> link_;
+    HWND focusBeforeRead_ = nullptr;
+    bool takingReads_ = false;
     HINSTANCE instance_ = nullptr;
     std::array<HWND, kControlCount> controls_{};
     HWND lastFocus_ = nullptr;

@@ -3,16 +3,75 @@
 
 #include "app/form/readout_commands.h"
 
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace tarnwick {
 
+// The options are read now, on the window's thread; the link's thread gets them as values.
 void MainWindow::btnReadFromFS_Click() {
-    ReadSpeedAndAltitude(sim_, SelectedSpeedOption(), decimalSeparator_, assignInput_);
+    const SpeedOption option = SelectedSpeedOption();
+    const wchar_t separator = decimalSeparator_;
+    StartRead([option, separator](FSFunctions& sim, const AssignInput& assign) {
+        ReadSpeedAndAltitude(sim, option, separator, assign);
+    });
 }
 
 void MainWindow::btnReadFSDistance_Click() {
-    ReadDistance(sim_, SelectedDistanceOption(), decimalSeparator_, assignInput_);
+    const DistanceOption option = SelectedDistanceOption();
+    const wchar_t separator = decimalSeparator_;
+    StartRead([option, separator](FSFunctions& sim, const AssignInput& assign) {
+        ReadDistance(sim, option, separator, assign);
+    });
+}
+
+void MainWindow::StartRead(std::function<void(FSFunctions& sim, const AssignInput& assign)> read) {
+    using Assignments = std::vector<std::pair<Field, std::wstring>>;
+    // The buttons are disabled meanwhile; a press that reaches one all the same waits for none.
+    if (ReadsPending())
+        return;
+    auto assigned = std::make_shared<Assignments>();
+    focusBeforeRead_ = GetFocus();
+    EnableReadButtons(false);
+    link_->Post(
+        [read = std::move(read), assigned](FSFunctions& sim) {
+            // Noted on the link's thread, put in the boxes on the window's, in the same order.
+            read(sim, [assigned](Field input, const std::wstring& text) {
+                assigned->emplace_back(input, text);
+            });
+        },
+        [this, assigned] {
+            for (const auto& [input, text] : *assigned)
+                SetInputText(input, text);
+        });
+}
+
+void MainWindow::OnReadsDone() {
+    // A message box below runs a loop of its own, which may bring the next read's news: this
+    // loop takes that too once the box is closed, so the boxes keep their order.
+    if (takingReads_)
+        return;
+    takingReads_ = true;
+    for (auto finished = link_->TakeFinished(); !finished.empty();
+         finished = link_->TakeFinished()) {
+        for (LinkWorker::Finished& read : finished) {
+            read.then();
+            for (const std::wstring& box : read.boxes)
+                messageBox_.Show(box);
+        }
+    }
+    takingReads_ = false;
+    if (!link_->Pending())
+        EnableReadButtons(true);
+}
+
+void MainWindow::EnableReadButtons(bool enable) {
+    EnableWindow(Control(ControlId::btnReadFromFS), enable);
+    EnableWindow(Control(ControlId::btnReadFSDistance), enable);
+    // A button that had the focus lost it while disabled: it gets it back.
+    if (enable && (GetFocus() == nullptr || GetFocus() == window_) && focusBeforeRead_ != nullptr)
+        SetFocus(focusBeforeRead_);
 }
 
 SpeedOption MainWindow::SelectedSpeedOption() const {

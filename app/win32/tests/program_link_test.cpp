@@ -29,9 +29,12 @@ TEST_P(ProgramLinkTest, TheLastReadsAtomGoesWithTheProgram) {
     ASSERT_NE(window, nullptr);
     const std::string atomName = BlockName(program.ProcessId());
 
-    // A press of the distance button, handled by the time SendMessage returns.
+    // A press of the distance button; its button is enabled again once the read has ended.
+    HWND button = program.Box(ControlId::btnReadFSDistance);
     SendMessageW(window, WM_COMMAND, MAKEWPARAM(int(ControlId::btnReadFSDistance), BN_CLICKED),
-                 reinterpret_cast<LPARAM>(program.Box(ControlId::btnReadFSDistance)));
+                 reinterpret_cast<LPARAM>(button));
+    while (!IsWindowEnabled(button))
+        Sleep(20);
     ASSERT_NE(GlobalFindAtomA(atomName.c_str()), 0) << "the read left its link open";
     EXPECT_EQ(Stored(L"milesremaining"), L"25");
 

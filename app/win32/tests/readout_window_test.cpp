@@ -42,10 +42,10 @@ protected:
         SendMessageW(Box(option), BM_CLICK, 0, 0);
         Settle();
     }
-    // The handler has run, boxes and all, when this returns.
+    // The read has ended, boxes and all, when this returns.
     void Press(ControlId button) {
         SendMessageW(Box(button), BM_CLICK, 0, 0);
-        Settle();
+        WaitForReads();
     }
     static bool LinkOpen() {
         return GlobalFindAtomA(BlockName(GetCurrentProcessId()).c_str()) != 0;
@@ -118,11 +118,8 @@ struct NoModuleCase {
     const char* name;
     ControlId option;
     ControlId button;
-    const wchar_t* speedBefore;
+    const wchar_t* speed; // typed before the press, and kept
     Texts boxes;
-    const wchar_t* speed;
-    const wchar_t* altitude;
-    const wchar_t* miles;
     const wchar_t* minutes;
 };
 
@@ -132,11 +129,12 @@ void PrintTo(const NoModuleCase& c, std::ostream* out) {
 
 class WithoutModule : public ReadoutTest, public testing::WithParamInterface<NoModuleCase> {};
 
-TEST_P(WithoutModule, ShowsTheBoxesInTurnAndPutsWhatFailedReadsGive) {
+// What the user typed stays: a failed read makes up no value and stores nothing.
+TEST_P(WithoutModule, ShowsTheBoxesInTurnAndKeepsWhatWasTyped) {
     const NoModuleCase& c = GetParam();
     ASSERT_FALSE(AnyModule());
     OpenWith(L'.');
-    window->SetInputText(Field::txtSpeed, c.speedBefore);
+    window->SetInputText(Field::txtSpeed, c.speed);
     window->SetInputText(Field::txtAltitudeNow, L"9000");
     Choose(c.option);
 
@@ -151,25 +149,28 @@ TEST_P(WithoutModule, ShowsTheBoxesInTurnAndPutsWhatFailedReadsGive) {
     }
     EXPECT_EQ(Text(Field::txtSpeed), c.speed);
     EXPECT_EQ(StoredValue(L"speed"), c.speed);
-    EXPECT_EQ(Text(Field::txtAltitudeNow), c.altitude);
-    EXPECT_EQ(StoredValue(L"altitudenow"), c.altitude);
-    EXPECT_EQ(Text(Field::txtMilesRemaining), c.miles);
-    EXPECT_EQ(StoredValue(L"milesremaining"), c.miles);
+    EXPECT_EQ(Text(Field::txtAltitudeNow), L"9000");
+    EXPECT_EQ(StoredValue(L"altitudenow"), L"9000");
+    EXPECT_EQ(Text(Field::txtMilesRemaining), L"30");
+    EXPECT_EQ(StoredValue(L"milesremaining"), L"30");
     EXPECT_EQ(Text(Field::txtMinutesRemaining), c.minutes);
     EXPECT_FALSE(LinkOpen());
+    EXPECT_TRUE(IsWindowEnabled(Box(ControlId::btnReadFromFS))) << "enabled again";
+    EXPECT_TRUE(IsWindowEnabled(Box(ControlId::btnReadFSDistance)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Options, WithoutModule,
-    testing::Values(
-        NoModuleCase{"IAS", ControlId::optIAS, ControlId::btnReadFromFS, L"250",
-                     Texts{kConnect, kReading, kConnect, kReading}, L"0", L"0", L"30", L"ERR"},
-        NoModuleCase{"DME2", ControlId::optDME2, ControlId::btnReadFromFS, L"250",
-                     Texts{kConnect, kReading, kConnect, kReading}, L"", L"0", L"30", L"ERR"},
-        NoModuleCase{"DistanceAtNoSpeed", ControlId::optDistDME1, ControlId::btnReadFSDistance,
-                     L"0", Texts{kConnect, kReading}, L"0", L"9000", L"", L"ERR"},
-        NoModuleCase{"DistanceAtASpeed", ControlId::optDistDME2, ControlId::btnReadFSDistance,
-                     L"250", Texts{kConnect, kReading}, L"250", L"9000", L"", L"0.0"}),
+    testing::Values(NoModuleCase{"IAS", ControlId::optIAS, ControlId::btnReadFromFS, L"250",
+                                 Texts{kConnect, kReading, kConnect, kReading}, L"7.2"},
+                    NoModuleCase{"DME2", ControlId::optDME2, ControlId::btnReadFromFS, L"250",
+                                 Texts{kConnect, kReading, kConnect, kReading}, L"7.2"},
+                    NoModuleCase{"DistanceAtNoSpeed", ControlId::optDistDME1,
+                                 ControlId::btnReadFSDistance, L"0", Texts{kConnect, kReading},
+                                 L"ERR"},
+                    NoModuleCase{"DistanceAtASpeed", ControlId::optDistDME2,
+                                 ControlId::btnReadFSDistance, L"250", Texts{kConnect, kReading},
+                                 L"7.2"}),
     [](const testing::TestParamInfo<NoModuleCase>& info) { return info.param.name; });
 
 // Alt+S and Alt+D press the buttons with the focus in a box, as their captions promise: with no
@@ -185,6 +186,7 @@ TEST_F(ReadoutTest, TheAccessKeysPressTheButtons) {
         SetFocus(Box(ControlId::txtSpeed));
         watch.boxes.clear();
         KeyWith(VK_MENU, c.key);
+        WaitForReads();
         EXPECT_EQ(watch.Texts(), c.boxes) << static_cast<char>(c.key);
     }
 }
@@ -200,7 +202,7 @@ TEST_F(ReadoutTest, FollowsAModuleThatGoesAwayAndComesBack) {
     standin.Stop();
     Press(ControlId::btnReadFromFS);
     EXPECT_EQ(watch.Texts(), (Texts{kConnect, kReading, kConnect, kReading}));
-    EXPECT_EQ(Text(Field::txtSpeed), L"0");
+    EXPECT_EQ(Text(Field::txtSpeed), L"250") << "the last value read stays";
     EXPECT_FALSE(LinkOpen()) << "the failed connect still released the last link";
 
     StartModule("--hidden --number=0x02BC:23040");
@@ -224,14 +226,54 @@ TEST_F(ReadoutTest, ASpoiledBatchShowsProcessingInTheWindow) {
     EXPECT_EQ(watch.Texts(), Texts{L"Processing: IPC request contains bad data"});
     ASSERT_EQ(watch.boxes.size(), 1u);
     EXPECT_EQ(watch.boxes[0].owner, window->Handle());
-    EXPECT_EQ(Text(Field::txtMilesRemaining), L"");
+    EXPECT_EQ(Text(Field::txtMilesRemaining), L"30");
 
     watch.boxes.clear();
     Press(ControlId::btnReadFromFS);
     EXPECT_EQ(watch.Texts(), Texts{L"Processing: IPC request contains bad data"})
         << "the speed arrives; only the altitude's batch is spoiled";
     EXPECT_EQ(Text(Field::txtSpeed), L"290");
-    EXPECT_EQ(Text(Field::txtAltitudeNow), L"0");
+    EXPECT_EQ(Text(Field::txtAltitudeNow), L"9000");
+}
+
+// The module stalls its first answer past the send's timeout: the read waits 2 s and more on
+// the link's thread while the window takes keystrokes, and its buttons wait for it.
+TEST_F(ReadoutTest, TheWindowKeepsWorkingWhileAReadWaitsOnTheModule) {
+    StartModule("--hidden --stall-ms=2500 --stall-first=1 \"--text=0x0C29: 12.5\"");
+    OpenWith(L'.');
+    Choose(ControlId::optDistDME1);
+
+    SendMessageW(Box(ControlId::btnReadFSDistance), BM_CLICK, 0, 0);
+    Settle();
+    ASSERT_TRUE(window->ReadsPending()) << "the press returned while the module still stalls";
+    EXPECT_FALSE(IsWindowEnabled(Box(ControlId::btnReadFromFS)));
+    EXPECT_FALSE(IsWindowEnabled(Box(ControlId::btnReadFSDistance)));
+    SendMessageW(Box(ControlId::btnReadFromFS), BM_CLICK, 0, 0); // a press that cannot start
+    SetFocus(Box(ControlId::txtSpeed));
+    Type(L"5");
+    EXPECT_EQ(Text(Field::txtMinutesRemaining), L"360.0") << "30 NM at 5 kt, worked out at once";
+
+    WaitForReads();
+    EXPECT_EQ(Text(Field::txtMilesRemaining), L"13");
+    EXPECT_EQ(Text(Field::txtMinutesRemaining), L"156.0");
+    EXPECT_EQ(watch.Texts(), Texts{});
+    EXPECT_TRUE(IsWindowEnabled(Box(ControlId::btnReadFSDistance)));
+    EXPECT_EQ(Focus(), Box(ControlId::txtSpeed));
+}
+
+// Closing the window while the module hangs: the program does not wait out the retries.
+TEST_F(ReadoutTest, ClosingDuringAHungReadEndsWithinTheRunningSendAndReleasesTheLink) {
+    StartModule("--hidden --stall-ms=2500");
+    OpenWith(L'.');
+    SendMessageW(Box(ControlId::btnReadFSDistance), BM_CLICK, 0, 0);
+    ASSERT_TRUE(window->ReadsPending());
+
+    DestroyWindow(window->Handle()); // returns once the link's thread has ended
+
+    EXPECT_FALSE(LinkOpen()) << "the link is closed and its atom released";
+    EXPECT_EQ(watch.Texts(), Texts{}) << "no box for a read that was given up";
+    Settle();
+    EXPECT_TRUE(quit);
 }
 
 // What a person types into the stand-in's own boxes is what the buttons read.

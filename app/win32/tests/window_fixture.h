@@ -40,6 +40,15 @@ protected:
             Pump(window ? window->Handle() : nullptr, window ? window->Accelerators() : nullptr) ||
             quit;
     }
+    // Until every read asked for has ended and its boxes are filled: the link's thread posts
+    // its news, which the pump takes.
+    void WaitForReads() {
+        while (window && window->ReadsPending()) {
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+            Settle();
+        }
+        Settle();
+    }
     void Key(WORD virtualKey) {
         PressKeys({virtualKey});
         Settle();
