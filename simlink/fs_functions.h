@@ -47,6 +47,9 @@ public:
     void CloseLink() { link_.CloseLink(); }
 
     const Fsuipc& Link() const { return link_; }
+    // For batches of several reads on the link as it stands (the follow mode's).
+    Fsuipc& Link() { return link_; }
+    std::wstring Decode(std::span<const std::byte> bytes) const { return decode_(bytes); }
     LinkResult LastConnectResult() const { return general_.LastConnectResult; }
 
 private:

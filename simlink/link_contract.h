@@ -38,6 +38,8 @@ inline constexpr SimOffset kDme1Distance{0x0C29, 5};      // text
 inline constexpr SimOffset kDme1Speed{0x0C2E, 5};         // text
 inline constexpr SimOffset kDme2Distance{0x0C33, 5};      // text
 inline constexpr SimOffset kDme2Speed{0x0C38, 5};         // text
+inline constexpr SimOffset kGroundSpeed{0x02B4, 4};       // metres per second x 65536, unsigned
+inline constexpr SimOffset kVerticalSpeed{0x02C8, 4};     // metres per second x 256, signed
 inline constexpr SimOffset kModuleVersion{0x3304, 4};
 inline constexpr SimOffset kSimVersion{0x3308, 4};
 inline constexpr SimOffset kClientVersion{0x330A, 2}; // written by the client
