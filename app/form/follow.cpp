@@ -7,8 +7,8 @@
 #include "simlink/fsuipc_connect.h"
 #include "simlink/link_contract.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace tarnwick {

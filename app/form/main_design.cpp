@@ -45,22 +45,31 @@ constexpr ControlDesign kControls[] = {
 // Below the classic controls, inside Frame3: each label right-aligned before its box, the one
 // input first. Tops count from the panel's top edge.
 constexpr ControlDesign kPanel[] = {
-//   Name                                          Kind        Caption or text                       Left  Top   Width Height Notes
-    {C::Frame3, L"Frame3",                         K::Frame,   L"Descent profile",                    120,   90, 5310, 2820},
-    {C::lblPathAngle, L"lblPathAngle",             K::Label,   L"Planned path &angle (\u00B0)",       240,  360, 3000,  255, N::RightAligned},
-    {C::txtPathAngle, L"txtPathAngle",             K::TextBox, L"",                                  3360,  360, 1950,  285, N::Input},
-    {C::lblPathAngleNeeded, L"lblPathAngleNeeded", K::Label,   L"Path angle needed (\u00B0)",         240,  720, 3000,  255, N::RightAligned},
-    {C::txtPathAngleNeeded, L"txtPathAngleNeeded", K::TextBox, L"",                                  3360,  720, 1950,  285, N::ReadOnly},
-    {C::lblExactRate, L"lblExactRate",             K::Label,   L"Exact rate needed (ft/min)",         240, 1080, 3000,  255, N::RightAligned},
-    {C::txtExactRate, L"txtExactRate",             K::TextBox, L"",                                  3360, 1080, 1950,  285, N::ReadOnly},
-    {C::lblPlannedRate, L"lblPlannedRate",         K::Label,   L"Rate for planned angle (ft/min)",    240, 1440, 3000,  255, N::RightAligned},
-    {C::txtPlannedRate, L"txtPlannedRate",         K::TextBox, L"",                                  3360, 1440, 1950,  285, N::ReadOnly},
-    {C::lblTopOfDescent, L"lblTopOfDescent",       K::Label,   L"Top of descent before fix (NM)",     240, 1800, 3000,  255, N::RightAligned},
-    {C::txtTopOfDescent, L"txtTopOfDescent",       K::TextBox, L"",                                  3360, 1800, 1950,  285, N::ReadOnly},
-    {C::lblStartDownIn, L"lblStartDownIn",         K::Label,   L"Start down in (NM)",                 240, 2160, 3000,  255, N::RightAligned},
-    {C::txtStartDownIn, L"txtStartDownIn",         K::TextBox, L"",                                  3360, 2160, 1950,  285, N::ReadOnly},
-    {C::lblStartDownTime, L"lblStartDownTime",     K::Label,   L"Start down in (min:s)",              240, 2520, 3000,  255, N::RightAligned},
-    {C::txtStartDownTime, L"txtStartDownTime",     K::TextBox, L"",                                  3360, 2520, 1950,  285, N::ReadOnly},
+//   Name                                          Kind         Caption or text                     Left  Top   Width Height Notes
+    {C::Frame3, L"Frame3",                         K::Frame,    L"Descent profile",                  120,   90, 5310, 4590},
+    {C::lblPathAngle, L"lblPathAngle",             K::Label,    L"Planned path &angle (\u00B0)",     240,  360, 3000,  255, N::RightAligned},
+    {C::txtPathAngle, L"txtPathAngle",             K::TextBox,  L"",                                3360,  360, 1950,  285, N::Input},
+    {C::lblPathAngleNeeded, L"lblPathAngleNeeded", K::Label,    L"Path angle needed (\u00B0)",       240,  720, 3000,  255, N::RightAligned},
+    {C::txtPathAngleNeeded, L"txtPathAngleNeeded", K::TextBox,  L"",                                3360,  720, 1950,  285, N::ReadOnly},
+    {C::lblExactRate, L"lblExactRate",             K::Label,    L"Exact rate needed (ft/min)",       240, 1080, 3000,  255, N::RightAligned},
+    {C::txtExactRate, L"txtExactRate",             K::TextBox,  L"",                                3360, 1080, 1950,  285, N::ReadOnly},
+    {C::lblVerticalSpeed, L"lblVerticalSpeed",     K::Label,    L"Vertical speed now (ft/min)",      240, 1440, 3000,  255, N::RightAligned},
+    {C::txtVerticalSpeed, L"txtVerticalSpeed",     K::TextBox,  L"",                                3360, 1440, 1950,  285, N::ReadOnly},
+    {C::lblPlannedRate, L"lblPlannedRate",         K::Label,    L"Rate for planned angle (ft/min)",  240, 1800, 3000,  255, N::RightAligned},
+    {C::txtPlannedRate, L"txtPlannedRate",         K::TextBox,  L"",                                3360, 1800, 1950,  285, N::ReadOnly},
+    {C::lblGroundSpeed, L"lblGroundSpeed",         K::Label,    L"Ground speed now (kt)",            240, 2160, 3000,  255, N::RightAligned},
+    {C::txtGroundSpeed, L"txtGroundSpeed",         K::TextBox,  L"",                                3360, 2160, 1950,  285, N::ReadOnly},
+    {C::lblTopOfDescent, L"lblTopOfDescent",       K::Label,    L"Top of descent before fix (NM)",   240, 2520, 3000,  255, N::RightAligned},
+    {C::txtTopOfDescent, L"txtTopOfDescent",       K::TextBox,  L"",                                3360, 2520, 1950,  285, N::ReadOnly},
+    {C::lblStartDownIn, L"lblStartDownIn",         K::Label,    L"Start down in (NM)",               240, 2880, 3000,  255, N::RightAligned},
+    {C::txtStartDownIn, L"txtStartDownIn",         K::TextBox,  L"",                                3360, 2880, 1950,  285, N::ReadOnly},
+    {C::lblStartDownTime, L"lblStartDownTime",     K::Label,    L"Start down in (min:s)",            240, 3240, 3000,  255, N::RightAligned},
+    {C::txtStartDownTime, L"txtStartDownTime",     K::TextBox,  L"",                                3360, 3240, 1950,  285, N::ReadOnly},
+    {C::chkFollow, L"chkFollow",                   K::CheckBox, L"F&ollow simulator",                240, 3600, 2160,  285},
+    {C::lblFollowPeriod, L"lblFollowPeriod",       K::Label,    L"every (s)",                       2400, 3600,  840,  255, N::RightAligned},
+    {C::txtFollowPeriod, L"txtFollowPeriod",       K::TextBox,  L"",                                3360, 3600, 1950,  285, N::Input},
+    {C::chkCues, L"chkCues",                       K::CheckBox, L"&Cue at top of descent",           240, 3960, 5070,  285},
+    {C::lblStatus, L"lblStatus",                   K::Label,    L"",                                 240, 4320, 5070,  255},
 };
 // clang-format on
 
@@ -115,6 +124,7 @@ constexpr FieldBox kFieldBoxes[] = {
 constexpr MenuDesign kMenu[] = {
     {L"mnuFile", L"&File", MenuId::mnuExit, L"mnuExit", L"E&xit"},
     {L"mnuView", L"&View", MenuId::mnuProfile, L"mnuProfile", L"Descent &profile\tF2", true},
+    {L"mnuView", L"&View", MenuId::mnuFollow, L"mnuFollow", L"&Follow simulator", true},
     {L"mnuHelp", L"&Help", MenuId::mnuAbout, L"mnuAbout", L"&About"},
 };
 
@@ -133,7 +143,7 @@ std::span<const ControlDesign> PanelControls() {
 }
 
 bool InPanel(ControlId id) {
-    return id >= C::Frame3 && id <= C::txtStartDownTime;
+    return id >= C::Frame3 && id <= C::lblStatus;
 }
 
 const ControlDesign& Design(ControlId id) {

@@ -54,17 +54,26 @@ enum class ControlId : int {
     txtStartDownIn,
     lblStartDownTime,
     txtStartDownTime,
+    lblVerticalSpeed,
+    txtVerticalSpeed,
+    lblGroundSpeed,
+    txtGroundSpeed,
+    chkFollow,
+    lblFollowPeriod,
+    txtFollowPeriod,
+    chkCues,
+    lblStatus,
 };
 
 inline constexpr std::size_t kControlCount = 24;
-inline constexpr std::size_t kPanelControlCount = 15;
+inline constexpr std::size_t kPanelControlCount = 24;
 
 // 0 for the first control, up to kControlCount - 1.
 inline std::size_t ControlIndex(ControlId id) {
     return static_cast<std::size_t>(id) - static_cast<std::size_t>(ControlId::Label1_0);
 }
 
-enum class ControlKind { Label, TextBox, Button, Frame, Option };
+enum class ControlKind { Label, TextBox, Button, Frame, Option, CheckBox };
 
 enum class ControlNote {
     None,
@@ -92,7 +101,7 @@ struct ControlDesign {
 inline constexpr int kClientWidthTwips = 5550;
 inline constexpr int kClientHeightTwips = 3840;
 // The profile panel adds this much below it when shown; its controls' tops count from there.
-inline constexpr int kPanelHeightTwips = 2940;
+inline constexpr int kPanelHeightTwips = 4740;
 
 // Every control in the order of the design table.
 std::span<const ControlDesign> MainControls();
@@ -114,8 +123,10 @@ enum class MenuId : int {
     mnuExit = 200,
     mnuAbout,
     mnuProfile,
+    mnuFollow,
 };
 
+// One item of the menu bar; items of one menu follow each other, under its name and caption.
 struct MenuDesign {
     const wchar_t* name;
     const wchar_t* caption;

@@ -33,7 +33,18 @@ ProfileSettings LoadProfileSettings(SettingsStore& store, wchar_t decimalSeparat
     const auto angle = Load(store, kPathAngleKey).value_or(L"");
     settings.pathAngle =
         angle.empty() ? FormatFixed(kDefaultPathAngle, 1, decimalSeparator) : angle;
+    const auto period = Load(store, kFollowPeriodKey).value_or(L"");
+    settings.followPeriod = period.empty() ? FormatFixed(1.0, 1, decimalSeparator) : period;
+    settings.cues = Load(store, kCuesKey).value_or(L"") != L"0";
     return settings;
+}
+
+void SaveFollowPeriod(SettingsStore& store, const std::wstring& seconds) {
+    Save(store, kFollowPeriodKey, seconds);
+}
+
+void SaveCues(SettingsStore& store, bool cues) {
+    Save(store, kCuesKey, cues ? L"1" : L"0");
 }
 
 void SaveProfileShown(SettingsStore& store, bool shown) {
@@ -44,13 +55,19 @@ void SavePathAngle(SettingsStore& store, const std::wstring& pathAngle) {
     Save(store, kPathAngleKey, pathAngle);
 }
 
-ProfileTexts ProfileFromFields(const FieldTexts& texts, const std::wstring& pathAngle,
-                               wchar_t decimalSeparator) {
-    const ProfileInputTexts inputs{
+Profile ProfileFromFields(const FieldTexts& texts, const std::wstring& pathAngle,
+                          wchar_t decimalSeparator, std::optional<double> groundSpeed) {
+    const ProfileInputTexts inputTexts{
         texts.Text(Field::txtAltitudeNow), texts.Text(Field::txtAltitudeTarget),
         texts.Text(Field::txtSpeed), texts.Text(Field::txtMilesRemaining), pathAngle};
-    return FormatProfile(ComputeProfile(ReadProfileInputs(inputs, decimalSeparator)),
-                         decimalSeparator);
+    ProfileInputs inputs = ReadProfileInputs(inputTexts, decimalSeparator);
+    if (groundSpeed)
+        inputs.speed = groundSpeed;
+    const ProfileFigures figures = ComputeProfile(inputs);
+    Profile profile{FormatProfile(figures, decimalSeparator), std::nullopt};
+    if (figures.startDownSeconds.kind == ProfileFigure::Kind::number)
+        profile.secondsToStartDown = figures.startDownSeconds.value;
+    return profile;
 }
 
 std::span<const ProfileOutput> ProfileOutputs() {

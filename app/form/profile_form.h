@@ -7,6 +7,7 @@
 #include "calc/field_texts.h"
 #include "settings/settings_store.h"
 
+#include <optional>
 #include <span>
 #include <string>
 
@@ -16,20 +17,31 @@ namespace tarnwick {
 inline constexpr wchar_t kProfileSection[] = L"profile";
 inline constexpr wchar_t kProfileShownKey[] = L"shown";
 inline constexpr wchar_t kPathAngleKey[] = L"pathangle";
+inline constexpr wchar_t kFollowPeriodKey[] = L"followperiod";
+inline constexpr wchar_t kCuesKey[] = L"cues";
 
 struct ProfileSettings {
     bool shown = false;
     std::wstring pathAngle;
+    std::wstring followPeriod; // seconds, as typed
+    bool cues = true;
 };
 
 // Hidden, with the planned angle of 3.0 in the user's notation, until the user says otherwise.
 ProfileSettings LoadProfileSettings(SettingsStore& store, wchar_t decimalSeparator);
 void SaveProfileShown(SettingsStore& store, bool shown);
 void SavePathAngle(SettingsStore& store, const std::wstring& pathAngle);
+void SaveFollowPeriod(SettingsStore& store, const std::wstring& seconds);
+void SaveCues(SettingsStore& store, bool cues);
 
-// The panel's figures from the classic boxes' four inputs and the planned angle's text.
-ProfileTexts ProfileFromFields(const FieldTexts& texts, const std::wstring& pathAngle,
-                               wchar_t decimalSeparator);
+// The panel's figures from the classic boxes' four inputs and the planned angle's text; while
+// following, the simulator's ground speed stands in for the typed speed.
+struct Profile {
+    ProfileTexts texts;
+    std::optional<double> secondsToStartDown; // negative once past it
+};
+Profile ProfileFromFields(const FieldTexts& texts, const std::wstring& pathAngle,
+                          wchar_t decimalSeparator, std::optional<double> groundSpeed = {});
 
 // Each output box of the panel with the figure it shows.
 struct ProfileOutput {

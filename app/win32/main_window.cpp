@@ -21,6 +21,8 @@ constexpr DWORD kExStyle = 0;
 constexpr UINT kSelectAllAgain = WM_APP + 1;
 // Posted by the link's thread each time a read has ended.
 constexpr UINT kReadsDone = WM_APP + 2;
+// Follow mode's next batch; main_window_follow.cpp sets it.
+constexpr UINT_PTR kFollowTimer = 1;
 
 } // namespace
 
@@ -45,6 +47,8 @@ const MainWindow::EventWiring MainWindow::kEvents[] = {
     {int(MenuId::mnuExit), 0, &MainWindow::mnuExit_Click},
     {int(MenuId::mnuAbout), 0, &MainWindow::mnuAbout_Click},
     {int(MenuId::mnuProfile), 0, &MainWindow::mnuProfile_Click},
+    {int(MenuId::mnuFollow), 0, &MainWindow::mnuFollow_Click},
+    {int(ControlId::chkFollow), BN_CLICKED, &MainWindow::chkFollow_Click},
 };
 
 MainWindow::MainWindow(SettingsStore& store, wchar_t decimalSeparator)
@@ -131,6 +135,10 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case kReadsDone:
         OnReadsDone();
         return 0;
+    case WM_TIMER:
+        if (wParam == kFollowTimer)
+            OnFollowTimer();
+        return 0;
     case kSelectAllAgain:
         SelectAllAgain(static_cast<ControlId>(wParam));
         return 0;
@@ -209,13 +217,16 @@ void MainWindow::OnCommand(int id, int notification, HWND control) {
     // A menu item and its shortcut key: one command, whichever way it came.
     if (control == nullptr)
         notification = 0;
-    if (panel_.OnCommand(id, notification, texts_))
-        return;
     for (const EventWiring& event : kEvents) {
         if (event.id == id && event.notification == notification) {
             (this->*event.handler)();
             return;
         }
+    }
+    if (panel_.OnCommand(id, notification, texts_)) {
+        if (id == int(ControlId::txtFollowPeriod))
+            schedule_.SetPeriod(panel_.FollowPeriod());
+        return;
     }
 }
 
@@ -260,7 +271,7 @@ void MainWindow::Form_Load() {
 
 void MainWindow::InputChanged(Field input) {
     inputs_.InputChanged(input);
-    panel_.Update(texts_);
+    panel_.Update(texts_, groundSpeed_);
 }
 
 void MainWindow::txtAltitudeNow_Change() {

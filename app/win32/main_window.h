@@ -1,6 +1,7 @@
 // frmMain: the calculator window, its controls and menu, and the wiring of their events.
 #pragma once
 
+#include "app/form/follow.h"
 #include "app/form/main_design.h"
 #include "app/form/readout_commands.h"
 #include "app/form/remembered_inputs.h"
@@ -20,6 +21,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace tarnwick {
@@ -39,6 +41,7 @@ public:
     // The shortcut keys the message loop hands the window's messages to first.
     HACCEL Accelerators() const { return accelerators_.Get(); }
     bool ProfileShown() const { return panel_.Shown(); }
+    bool Following() const { return following_; }
     // A read asked for whose outcome the window has not shown yet.
     bool ReadsPending() const { return link_ && link_->Pending(); }
     FieldTexts& Texts() { return texts_; }
@@ -78,6 +81,15 @@ private:
     void mnuExit_Click();
     void mnuAbout_Click();
     void mnuProfile_Click();
+    void mnuFollow_Click();
+    void chkFollow_Click();
+
+    // Follow mode: one batch per period on the link's thread, its news shown here.
+    void SetFollowing(bool following);
+    void OnFollowTimer();
+    void OnFollowReading(const FollowReading& reading);
+    void ScheduleFollow();
+    void GiveCue(DescentCue::Cue cue);
     // After every classic input's own change handling: the profile follows.
     void InputChanged(Field input);
 
@@ -105,6 +117,12 @@ private:
     std::unique_ptr<LinkWorker> link_;
     HWND focusBeforeRead_ = nullptr;
     bool takingReads_ = false;
+    int buttonReads_ = 0; // read-button reads not ended yet
+    bool following_ = false;
+    bool followBatchPending_ = false;
+    FollowSchedule schedule_;
+    DescentCue cue_;
+    std::optional<double> groundSpeed_; // the simulator's, while following
     HINSTANCE instance_ = nullptr;
     std::array<HWND, kControlCount> controls_{};
     HWND lastFocus_ = nullptr;

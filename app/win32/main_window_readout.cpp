@@ -29,8 +29,9 @@ void MainWindow::btnReadFSDistance_Click() {
 void MainWindow::StartRead(std::function<void(FSFunctions& sim, const AssignInput& assign)> read) {
     using Assignments = std::vector<std::pair<Field, std::wstring>>;
     // The buttons are disabled meanwhile; a press that reaches one all the same waits for none.
-    if (ReadsPending())
+    if (buttonReads_ > 0)
         return;
+    ++buttonReads_;
     auto assigned = std::make_shared<Assignments>();
     focusBeforeRead_ = GetFocus();
     EnableReadButtons(false);
@@ -42,6 +43,7 @@ void MainWindow::StartRead(std::function<void(FSFunctions& sim, const AssignInpu
             });
         },
         [this, assigned] {
+            --buttonReads_;
             for (const auto& [input, text] : *assigned)
                 SetInputText(input, text);
         });
@@ -62,7 +64,7 @@ void MainWindow::OnReadsDone() {
         }
     }
     takingReads_ = false;
-    if (!link_->Pending())
+    if (buttonReads_ == 0)
         EnableReadButtons(true);
 }
 

@@ -1,6 +1,7 @@
 // The profile panel's controls, their places and fonts, and the figures they show.
 #include "app/win32/profile_panel.h"
 
+#include "app/form/follow.h"
 #include "app/form/main_layout.h"
 #include "app/win32/window_building.h"
 #include "win32/dpi.h"
@@ -48,8 +49,10 @@ void ProfilePanel::ApplyDpi(UINT dpi, HFONT boxFont) {
 
 bool ProfilePanel::Load(const FieldTexts& classic) {
     const ProfileSettings settings = LoadProfileSettings(store_, decimalSeparator_);
-    loading_ = true; // the stored angle goes back as it is, not stored again
+    loading_ = true; // the stored texts go back as they are, not stored again
     SetWindowTextW(Control(ControlId::txtPathAngle), settings.pathAngle.c_str());
+    SetWindowTextW(Control(ControlId::txtFollowPeriod), settings.followPeriod.c_str());
+    SendMessageW(Control(ControlId::chkCues), BM_SETCHECK, settings.cues ? BST_CHECKED : 0, 0);
     loading_ = false;
     Update(classic);
     return settings.shown;
@@ -62,9 +65,12 @@ void ProfilePanel::SetShown(bool shown) {
     SaveProfileShown(store_, shown);
 }
 
-void ProfilePanel::Update(const FieldTexts& classic) {
-    const ProfileTexts texts =
-        ProfileFromFields(classic, WindowText(Control(ControlId::txtPathAngle)), decimalSeparator_);
+std::optional<double> ProfilePanel::Update(const FieldTexts& classic,
+                                           std::optional<double> groundSpeed) {
+    groundSpeed_ = groundSpeed;
+    const Profile profile = ProfileFromFields(classic, WindowText(Control(ControlId::txtPathAngle)),
+                                              decimalSeparator_, groundSpeed);
+    const ProfileTexts& texts = profile.texts;
     for (const ProfileOutput& output : ProfileOutputs()) {
         HWND box = Control(output.box);
         const std::wstring& text = texts.*output.text;
@@ -75,15 +81,53 @@ void ProfilePanel::Update(const FieldTexts& classic) {
         late_ = texts.late;
         InvalidateRect(Control(ControlId::txtStartDownIn), nullptr, TRUE);
     }
+    return profile.secondsToStartDown;
+}
+
+namespace {
+
+void SetTextIfChanged(HWND box, const std::wstring& text) {
+    if (WindowText(box) != text)
+        SetWindowTextW(box, text.c_str());
+}
+
+} // namespace
+
+void ProfilePanel::ShowSpeeds(const std::wstring& groundSpeed, const std::wstring& verticalSpeed) {
+    SetTextIfChanged(Control(ControlId::txtGroundSpeed), groundSpeed);
+    SetTextIfChanged(Control(ControlId::txtVerticalSpeed), verticalSpeed);
+}
+
+void ProfilePanel::ShowStatus(const std::wstring& status) {
+    SetTextIfChanged(Control(ControlId::lblStatus), status);
+}
+
+void ProfilePanel::SetFollowChecked(bool following) {
+    SendMessageW(Control(ControlId::chkFollow), BM_SETCHECK, following ? BST_CHECKED : 0, 0);
+}
+
+bool ProfilePanel::CuesOn() const {
+    return SendMessageW(Control(ControlId::chkCues), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+std::chrono::milliseconds ProfilePanel::FollowPeriod() const {
+    return tarnwick::FollowPeriod(WindowText(Control(ControlId::txtFollowPeriod)),
+                                  decimalSeparator_)
+        .value_or(FollowSchedule::kDefault);
 }
 
 bool ProfilePanel::OnCommand(int id, int notification, const FieldTexts& classic) {
     if (!InPanel(static_cast<ControlId>(id)))
         return false;
-    if (id == static_cast<int>(ControlId::txtPathAngle) && notification == EN_CHANGE) {
-        Update(classic);
+    const auto control = static_cast<ControlId>(id);
+    if (control == ControlId::txtPathAngle && notification == EN_CHANGE) {
+        Update(classic, groundSpeed_);
         if (!loading_)
             SavePathAngle(store_, WindowText(Control(ControlId::txtPathAngle)));
+    } else if (control == ControlId::txtFollowPeriod && notification == EN_CHANGE && !loading_) {
+        SaveFollowPeriod(store_, WindowText(Control(ControlId::txtFollowPeriod)));
+    } else if (control == ControlId::chkCues && notification == BN_CLICKED) {
+        SaveCues(store_, CuesOn());
     }
     return true;
 }

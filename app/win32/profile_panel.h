@@ -11,6 +11,7 @@
 #include <windows.h>
 
 #include <array>
+#include <chrono>
 #include <optional>
 
 namespace tarnwick {
@@ -32,8 +33,17 @@ public:
     // Shows or hides the controls and remembers it; the window makes room itself.
     void SetShown(bool shown);
 
-    // The figures for the classic boxes' texts as they stand.
-    void Update(const FieldTexts& classic);
+    // The figures for the classic boxes' texts as they stand, with the simulator's ground speed
+    // for the typed speed while following; the seconds to the start-down point, if any.
+    std::optional<double> Update(const FieldTexts& classic,
+                                 std::optional<double> groundSpeed = std::nullopt);
+    // While following: the two speeds now and what the link is doing.
+    void ShowSpeeds(const std::wstring& groundSpeed, const std::wstring& verticalSpeed);
+    void ShowStatus(const std::wstring& status);
+    void SetFollowChecked(bool following);
+    bool CuesOn() const;
+    // The period typed, 1 s while it is no number.
+    std::chrono::milliseconds FollowPeriod() const;
     // A notification of one of its controls; false for any other.
     bool OnCommand(int id, int notification, const FieldTexts& classic);
     // The start-down figure's colour while the path is too steep; nothing for any other box.
@@ -47,6 +57,7 @@ private:
     std::array<HWND, kPanelControlCount> controls_{};
     UniqueFont labelFont_;
     bool shown_ = false;
+    std::optional<double> groundSpeed_; // the last Update's
     bool late_ = false;
     bool loading_ = false;
 };

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
+#include <string_view>
 
 namespace tarnwick {
 namespace {
@@ -36,6 +37,8 @@ ControlClass ClassOf(const ControlDesign& control) {
         return {L"BUTTON", DWORD{BS_PUSHBUTTON} | tabStop, 0};
     case ControlKind::Frame:
         return {L"BUTTON", BS_GROUPBOX, 0};
+    case ControlKind::CheckBox:
+        return {L"BUTTON", DWORD{BS_AUTOCHECKBOX} | tabStop, 0};
     case ControlKind::Option: {
         // Only the selected option of a frame is its tab stop; the button moves it when checked.
         const DWORD role = control.note == ControlNote::Selected ? tabStop : 0;
@@ -83,15 +86,24 @@ UniqueMenu CreateMainMenu() {
     UniqueMenu bar(CreateMenu());
     if (!bar)
         return bar;
-    for (const MenuDesign& menu : MainMenu()) {
+    const auto items = MainMenu();
+    for (std::size_t first = 0; first < items.size();) {
         UniqueMenu popup(CreatePopupMenu());
-        const UINT flags = MF_STRING | (menu.checkItem ? MF_UNCHECKED : 0);
-        if (!popup ||
-            !AppendMenuW(popup.Get(), flags, static_cast<UINT_PTR>(menu.item), menu.itemCaption) ||
-            !AppendMenuW(bar.Get(), MF_POPUP, reinterpret_cast<UINT_PTR>(popup.Get()),
-                         menu.caption))
+        if (!popup)
+            return UniqueMenu();
+        std::size_t item = first;
+        for (; item < items.size() && std::wstring_view(items[item].name) == items[first].name;
+             ++item) {
+            const UINT flags = MF_STRING | (items[item].checkItem ? MF_UNCHECKED : 0);
+            if (!AppendMenuW(popup.Get(), flags, static_cast<UINT_PTR>(items[item].item),
+                             items[item].itemCaption))
+                return UniqueMenu();
+        }
+        if (!AppendMenuW(bar.Get(), MF_POPUP, reinterpret_cast<UINT_PTR>(popup.Get()),
+                         items[first].caption))
             return UniqueMenu();
         popup.Release(); // the bar owns it now
+        first = item;
     }
     return bar;
 }

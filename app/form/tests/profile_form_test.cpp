@@ -20,12 +20,12 @@ namespace {
 using C = ControlId;
 
 TEST(PanelLayout, AddsItsOwnHeightBelowTheClassicClientArea) {
-    EXPECT_EQ(PanelHeight(96), 196); // 2940 twips
-    EXPECT_EQ(PanelHeight(120), 245);
-    EXPECT_EQ(PanelHeight(144), 294);
-    EXPECT_EQ(MainClientSize(96, true), (PixelSize{370, 452}));
-    EXPECT_EQ(MainClientSize(120, true), (PixelSize{463, 565}));
-    EXPECT_EQ(MainClientSize(144, true), (PixelSize{555, 678}));
+    EXPECT_EQ(PanelHeight(96), 316); // 4740 twips
+    EXPECT_EQ(PanelHeight(120), 395);
+    EXPECT_EQ(PanelHeight(144), 474);
+    EXPECT_EQ(MainClientSize(96, true), (PixelSize{370, 572}));
+    EXPECT_EQ(MainClientSize(120, true), (PixelSize{463, 715}));
+    EXPECT_EQ(MainClientSize(144, true), (PixelSize{555, 858}));
     EXPECT_EQ(MainClientSize(96, false), (PixelSize{370, 256}));
 }
 
@@ -44,22 +44,22 @@ TEST_P(PanelPlaceTest, PutsTheControlWhereThePanelsDesignSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, PanelPlaceTest,
-                         testing::Values(PanelPlace{C::Frame3, 96, {8, 262, 362, 450}},
+                         testing::Values(PanelPlace{C::Frame3, 96, {8, 262, 362, 568}},
                                          PanelPlace{C::lblPathAngle, 96, {16, 280, 216, 297}},
                                          PanelPlace{C::txtPathAngle, 96, {224, 280, 354, 299}},
-                                         PanelPlace{C::txtStartDownTime, 96, {224, 424, 354, 443}},
-                                         PanelPlace{C::txtStartDownTime, 120, {280, 530, 443, 554}},
-                                         PanelPlace{C::Frame3, 144, {12, 393, 543, 675}},
+                                         PanelPlace{C::txtStartDownTime, 96, {224, 472, 354, 491}},
+                                         PanelPlace{C::txtStartDownTime, 120, {280, 590, 443, 614}},
+                                         PanelPlace{C::Frame3, 144, {12, 393, 543, 852}},
                                          PanelPlace{C::txtPathAngle, 144, {336, 420, 531, 449}}));
 
 TEST(PanelDesign, ItsInputComesFirstRightAfterItsLabelAndTheRestAreReadOnly) {
     const auto panel = PanelControls();
-    ASSERT_EQ(panel.size(), 15u);
+    ASSERT_EQ(panel.size(), 24u);
     EXPECT_EQ(panel[1].id, C::lblPathAngle);
     EXPECT_EQ(panel[2].id, C::txtPathAngle);
     EXPECT_EQ(panel[2].note, ControlNote::Input);
     for (std::size_t i = 3; i < panel.size(); ++i) {
-        if (panel[i].kind == ControlKind::TextBox) {
+        if (panel[i].kind == ControlKind::TextBox && panel[i].id != C::txtFollowPeriod) {
             EXPECT_EQ(panel[i].note, ControlNote::ReadOnly) << panel[i].name;
         }
     }
@@ -91,14 +91,20 @@ TEST(PanelDesign, EveryAccessKeyOfTheWindowIsItsOwn) {
         EXPECT_EQ(owners[key], L"") << "both " << owners[key] << " and " << owner;
         owners[key] = owner;
     };
-    for (const MenuDesign& menu : MainMenu())
-        claim(menu.caption, menu.name);
+    std::wstring lastMenu;
+    for (const MenuDesign& menu : MainMenu()) {
+        if (menu.name != lastMenu)
+            claim(menu.caption, menu.name); // a menu's items share its bar caption
+        lastMenu = menu.name;
+    }
     for (const auto& table : {MainControls(), PanelControls()})
         for (const ControlDesign& design : table)
             claim(design.caption, design.name);
     EXPECT_EQ(owners[L'a'], L"lblPathAngle");
     EXPECT_EQ(owners[L's'], L"btnReadFromFS");
     EXPECT_EQ(owners[L'v'], L"mnuView");
+    EXPECT_EQ(owners[L'o'], L"chkFollow");
+    EXPECT_EQ(owners[L'c'], L"chkCues");
 }
 
 struct Form {
@@ -117,7 +123,7 @@ struct Form {
 TEST(ProfileFromFields, WorksOutThePanelsFiguresFromTheClassicInputs) {
     Form form;
     form.Enter(L"35000", L"3000", L"450", L"120");
-    ProfileTexts texts = ProfileFromFields(form.texts, L"3.0", L'.');
+    ProfileTexts texts = ProfileFromFields(form.texts, L"3.0", L'.').texts;
     EXPECT_EQ(texts.pathAngle, L"2.5");
     EXPECT_EQ(texts.exactRate, L"2000");
     EXPECT_EQ(texts.plannedRate, L"2388");
@@ -127,17 +133,32 @@ TEST(ProfileFromFields, WorksOutThePanelsFiguresFromTheClassicInputs) {
     EXPECT_FALSE(texts.late);
 
     form.texts.SetText(Field::txtMilesRemaining, L"90");
-    texts = ProfileFromFields(form.texts, L"3.0", L'.');
+    texts = ProfileFromFields(form.texts, L"3.0", L'.').texts;
     EXPECT_EQ(texts.pathAngle, L"3.3");
     EXPECT_EQ(texts.startDownIn, L"late by 10.5 NM");
     EXPECT_EQ(texts.startDownTime, L"");
     EXPECT_TRUE(texts.late);
 }
 
+// The start-down point 19.51 NM ahead is 156.1 s away at 450 kt; at a ground speed of 390 kt (a
+// head wind) 180.1 s, shown 3:00, and the planned rate is 390 x 101.2687 x tan 3 = 2070 ft/min.
+TEST(ProfileFromFields, WhileFollowingTheGroundSpeedStandsInForTheTypedOne) {
+    Form form;
+    form.Enter(L"35000", L"3000", L"450", L"120");
+    EXPECT_NEAR(*ProfileFromFields(form.texts, L"3.0", L'.').secondsToStartDown, 156.07, 0.01);
+    const Profile withWind = ProfileFromFields(form.texts, L"3.0", L'.', 390.0);
+    EXPECT_NEAR(*withWind.secondsToStartDown, 180.08, 0.01);
+    EXPECT_EQ(withWind.texts.startDownTime, L"3:00");
+    EXPECT_EQ(withWind.texts.plannedRate, L"2070");
+    EXPECT_EQ(withWind.texts.exactRate, L"1733") << "32000 ft over 120 NM at 390 kt: 18.46 min";
+    form.texts.SetText(Field::txtMilesRemaining, L"90");
+    EXPECT_LT(*ProfileFromFields(form.texts, L"3.0", L'.').secondsToStartDown, 0) << "late";
+}
+
 TEST(ProfileFromFields, ReadsAndWritesTheUsersDecimalSeparator) {
     Form form;
     form.Enter(L"35000", L"3000", L"450", L"120,0");
-    const ProfileTexts texts = ProfileFromFields(form.texts, L"3,0", L',');
+    const ProfileTexts texts = ProfileFromFields(form.texts, L"3,0", L',').texts;
     EXPECT_EQ(texts.pathAngle, L"2,5");
     EXPECT_EQ(texts.topOfDescent, L"100,5");
     EXPECT_EQ(texts.startDownIn, L"19,5");
@@ -147,7 +168,7 @@ TEST(ProfileFromFields, ReadsAndWritesTheUsersDecimalSeparator) {
 TEST(ProfileFromFields, BlanksWhatCannotBeWorkedOut) {
     Form form;
     form.Enter(L"3000", L"35000", L"", L"120");
-    const ProfileTexts texts = ProfileFromFields(form.texts, L"", L'.');
+    const ProfileTexts texts = ProfileFromFields(form.texts, L"", L'.').texts;
     EXPECT_EQ(texts.pathAngle, L"climb");
     EXPECT_EQ(texts.exactRate, L"");
     EXPECT_EQ(texts.plannedRate, L"");
@@ -157,6 +178,8 @@ TEST(ProfileFromFields, BlanksWhatCannotBeWorkedOut) {
 TEST(ProfileSettings, StartHiddenWithThreeDegreesInTheUsersNotation) {
     MemorySettingsStore store;
     EXPECT_FALSE(LoadProfileSettings(store, L'.').shown);
+    EXPECT_EQ(LoadProfileSettings(store, L',').followPeriod, L"1,0");
+    EXPECT_TRUE(LoadProfileSettings(store, L'.').cues);
     EXPECT_EQ(LoadProfileSettings(store, L'.').pathAngle, L"3.0");
     EXPECT_EQ(LoadProfileSettings(store, L',').pathAngle, L"3,0");
     store.failReads = true;
@@ -174,6 +197,13 @@ TEST(ProfileSettings, AreKeptInTheirOwnSectionNeverInTheClassicOne) {
     const ProfileSettings loaded = LoadProfileSettings(store, L'.');
     EXPECT_TRUE(loaded.shown);
     EXPECT_EQ(loaded.pathAngle, L"3.5");
+
+    SaveFollowPeriod(store, L"2.5");
+    SaveCues(store, false);
+    EXPECT_EQ((store.values[{L"Tarnwick", L"profile", L"followperiod"}]), L"2.5");
+    EXPECT_EQ((store.values[{L"Tarnwick", L"profile", L"cues"}]), L"0");
+    EXPECT_FALSE(LoadProfileSettings(store, L'.').cues);
+    EXPECT_EQ(LoadProfileSettings(store, L'.').followPeriod, L"2.5");
 
     SaveProfileShown(store, false);
     EXPECT_EQ((store.values[{L"Tarnwick", L"profile", L"shown"}]), L"0");

@@ -54,14 +54,14 @@ TEST_F(ProfilePanelTest, ANewUsersFirstWindowIsTheClassicDesign) {
     EXPECT_EQ(StoredProfile(L"shown"), L"<none>") << "nothing written for a panel never shown";
 }
 
-// 2940 twips: 196 pixels at 96 dpi.
+// 4740 twips: 316 pixels at 96 dpi.
 TEST_F(ProfilePanelTest, F2ShowsAndHidesItTheWindowGrowingByItsHeight) {
     Open();
     const int classicHeight = WindowHeight();
 
     Key(VK_F2);
-    EXPECT_EQ(Client(), (PixelSize{370, 452}));
-    EXPECT_EQ(WindowHeight(), classicHeight + 196);
+    EXPECT_EQ(Client(), (PixelSize{370, 572}));
+    EXPECT_EQ(WindowHeight(), classicHeight + 316);
     EXPECT_TRUE(PanelVisible());
     EXPECT_TRUE(ProfileItemChecked());
     EXPECT_EQ(StoredProfile(L"shown"), L"1");
@@ -84,7 +84,7 @@ TEST_F(ProfilePanelTest, TheViewMenuItemDoesTheSame) {
     choose();
     EXPECT_TRUE(window->ProfileShown());
     EXPECT_TRUE(ProfileItemChecked());
-    EXPECT_EQ(Client(), (PixelSize{370, 452}));
+    EXPECT_EQ(Client(), (PixelSize{370, 572}));
     choose();
     EXPECT_FALSE(window->ProfileShown());
     EXPECT_EQ(Client(), (PixelSize{370, 256}));
@@ -137,8 +137,11 @@ TEST_F(ProfilePanelTest, TabAndAltAReachTheAngleWhichIsRemembered) {
     EXPECT_EQ(Focus(), Box(C::optDistDME1)) << "the option frame, as before";
     Key(VK_TAB);
     EXPECT_EQ(Focus(), Box(C::txtPathAngle));
-    Key(VK_TAB);
-    EXPECT_EQ(Focus(), Box(C::txtMilesRemaining)) << "the panel's outputs take no tab stop";
+    // The panel's outputs take no tab stop: its follow controls come next, then the classic.
+    for (const C next : {C::chkFollow, C::txtFollowPeriod, C::chkCues, C::txtMilesRemaining}) {
+        Key(VK_TAB);
+        EXPECT_EQ(Focus(), Box(next)) << Design(next).name;
+    }
 
     KeyWith(VK_MENU, 'A');
     EXPECT_EQ(Focus(), Box(C::txtPathAngle));
@@ -156,7 +159,7 @@ TEST_F(ProfilePanelTest, OpensAsItWasLeft) {
     EXPECT_TRUE(window->ProfileShown());
     EXPECT_TRUE(PanelVisible());
     EXPECT_TRUE(ProfileItemChecked());
-    EXPECT_EQ(Client(), (PixelSize{370, 452}));
+    EXPECT_EQ(Client(), (PixelSize{370, 572}));
     EXPECT_EQ(BoxText(C::txtPathAngle), L"4,5");
     EXPECT_EQ(BoxText(C::txtPathAngleNeeded), L"") << "no distance yet";
 }

@@ -163,10 +163,12 @@ TEST_F(WindowTest, MenuHasFileExitViewProfileAndHelpAboutWithAccessKeys) {
     // View between them, its one item naming its shortcut key.
     EXPECT_EQ(MenuText(bar, 1), L"&View");
     EXPECT_EQ(MenuText(GetSubMenu(bar, 1), 0), L"Descent &profile\tF2");
+    EXPECT_EQ(MenuText(GetSubMenu(bar, 1), 1), L"&Follow simulator");
     EXPECT_EQ(MenuText(bar, 2), L"&Help");
     EXPECT_EQ(MenuText(GetSubMenu(bar, 2), 0), L"&About");
-    for (int menu = 0; menu < 3; ++menu)
-        EXPECT_EQ(GetMenuItemCount(GetSubMenu(bar, menu)), 1);
+    EXPECT_EQ(GetMenuItemCount(GetSubMenu(bar, 0)), 1);
+    EXPECT_EQ(GetMenuItemCount(GetSubMenu(bar, 1)), 2);
+    EXPECT_EQ(GetMenuItemCount(GetSubMenu(bar, 2)), 1);
 }
 
 TEST_F(WindowTest, TheCloseBoxEndsTheProgramNormally) {
