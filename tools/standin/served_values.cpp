@@ -48,8 +48,8 @@ Slot TextSlot(link::SimOffset where) {
             }};
 }
 
-const std::array<Slot, 10>& Slots() {
-    static const std::array<Slot, 10> slots{
+const std::array<Slot, 12>& Slots() {
+    static const std::array<Slot, 12> slots{
         NumberSlot<&ServedValues::trueAirspeed>(link::kTrueAirspeed, Access::ReadWrite),
         NumberSlot<&ServedValues::indicatedAirspeed>(link::kIndicatedAirspeed, Access::ReadWrite),
         NumberSlot<&ServedValues::altitudeMetres>(link::kAltitude, Access::ReadWrite),
@@ -60,6 +60,8 @@ const std::array<Slot, 10>& Slots() {
         NumberSlot<&ServedValues::moduleVersion>(link::kModuleVersion, Access::Read),
         NumberSlot<&ServedValues::simVersion>(link::kSimVersion, Access::Read),
         NumberSlot<&ServedValues::clientVersion>(link::kClientVersion, Access::Write),
+        NumberSlot<&ServedValues::groundSpeed>(link::kGroundSpeed, Access::ReadWrite),
+        NumberSlot<&ServedValues::verticalSpeed>(link::kVerticalSpeed, Access::ReadWrite),
     };
     return slots;
 }

@@ -140,6 +140,21 @@ void SetNote(HWND parent, FormBox box, const std::string& note) {
     SetDlgItemTextA(parent, static_cast<int>(box) + kNoteOffset, note.c_str());
 }
 
+// The box shows the value served now.
+void FillBox(HWND parent, ServedValues& values, const BoxDesign& design) {
+    HWND edit = GetDlgItem(parent, static_cast<int>(design.box));
+    std::string shown;
+    if (const std::int32_t* number = NumberOf(values, design.box)) {
+        shown = Shown(design.kind, *number);
+        SetNote(parent, design.box, ServedNote(design.kind, *number));
+    } else {
+        const std::array<char, 5>& text = *TextOf(values, design.box);
+        shown.assign(text.data(), strnlen(text.data(), text.size()));
+    }
+    if (BoxText(edit) != shown)
+        SetWindowTextA(edit, shown.c_str());
+}
+
 bool CreateRow(HWND parent, ServedValues& values, const BoxDesign& design, int y) {
     const int id = static_cast<int>(design.box);
     const int editX = kMargin + kLabelWidth;
@@ -150,15 +165,11 @@ bool CreateRow(HWND parent, ServedValues& values, const BoxDesign& design, int y
     if (edit == nullptr || !Child(parent, "STATIC", "", 0, id + kNoteOffset,
                                   Place(editX + kEditWidth + kMargin, y + 3, kNoteWidth)))
         return false;
-    if (const std::int32_t* number = NumberOf(values, design.box)) {
-        SetWindowTextA(edit, Shown(design.kind, *number).c_str());
-        SetNote(parent, design.box, ServedNote(design.kind, *number));
-    } else {
-        const std::array<char, 5>& text = *TextOf(values, design.box);
-        SendMessageA(edit, EM_LIMITTEXT, text.size(), 0);
-        SetWindowTextA(edit, std::string(text.data(), strnlen(text.data(), text.size())).c_str());
+    if (NumberOf(values, design.box) == nullptr) {
+        SendMessageA(edit, EM_LIMITTEXT, TextOf(values, design.box)->size(), 0);
         SetNote(parent, design.box, "up to 5 characters, as the simulator writes them");
     }
+    FillBox(parent, values, design);
     return true;
 }
 
@@ -184,6 +195,13 @@ bool StandinForm::Create(HWND parent, const std::string& windowClass) {
                          kHeaderHeight + kRowHeight * static_cast<int>(row));
     filling_ = false;
     return made;
+}
+
+void StandinForm::Refresh() {
+    filling_ = true;
+    for (const BoxDesign& design : kBoxes)
+        FillBox(parent_, values_, design);
+    filling_ = false;
 }
 
 bool StandinForm::OnCommand(int id, int notification) {

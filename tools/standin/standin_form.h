@@ -29,6 +29,8 @@ public:
     bool Create(HWND parent, const std::string& windowClass);
     // The client area the form needs.
     static SIZE ClientSize();
+    // The boxes show the values served now (a flying aircraft's move on their own).
+    void Refresh();
     // An edit box's notification; false when it is none of the form's.
     bool OnCommand(int id, int notification);
 

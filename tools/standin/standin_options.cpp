@@ -20,7 +20,10 @@ const char kUsage[] =
     "  --stall-first=N           stall only the first N requests, then answer at once\n"
     "  --corrupt-identifier=OFF  after serving, give the read at OFF an unknown identifier\n"
     "  --corrupt-size=OFF        after serving, give the read at OFF a size past the block\n"
-    "  --take-block-of=PID       hold the shared block name of client process PID\n";
+    "  --take-block-of=PID       hold the shared block name of client process PID\n"
+    "  --fly                     fly towards DME 1: its distance counts down at the ground speed\n"
+    "  --ground-speed=KT         in fly mode, default 450\n"
+    "  --vertical-speed=FPM      in fly mode, default -2000 (a descent)\n";
 
 namespace {
 
@@ -93,6 +96,10 @@ bool ParseBehaviour(std::string_view name, std::string_view value, StandinOption
         return Assign(options.corruptSizeAt, ParseNumber<std::int32_t>(value));
     if (name == "take-block-of")
         return Assign(options.takeBlockOf, ParseNumber<std::uint32_t>(value));
+    if (name == "ground-speed")
+        return Assign(options.groundSpeedKnots, ParseNumber<std::int32_t>(value));
+    if (name == "vertical-speed")
+        return Assign(options.verticalSpeedFeetPerMinute, ParseNumber<std::int32_t>(value));
     return ParseValue(name, value, options);
 }
 
@@ -102,8 +109,8 @@ bool ParseOptions(const std::vector<std::string>& arguments, StandinOptions& opt
                   std::string& error) {
     for (const std::string& argument : arguments) {
         std::string_view text = argument;
-        if (text == "--hidden") {
-            options.hidden = true;
+        if (text == "--hidden" || text == "--fly") {
+            (text == "--fly" ? options.fly : options.hidden) = true;
             continue;
         }
         const auto equals = text.find('=');

@@ -7,6 +7,11 @@
 #include <string>
 
 namespace tarnwick::standin {
+namespace {
+
+constexpr UINT kFlightTickMs = 250;
+
+} // namespace
 
 bool StandinWindow::Create(HINSTANCE instance) {
     requestMessage_ = RegisterWindowMessageA(link::kMessageName);
@@ -44,6 +49,12 @@ LRESULT StandinWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         if (withForm_ && form_.OnCommand(LOWORD(wParam), HIWORD(wParam)))
             return 0;
         return DefWindowProcW(window_, message, wParam, lParam);
+    case WM_TIMER:
+        flight_.Advance(kFlightTickMs / 1000.0);
+        flight_.ServeInto(options_.values);
+        if (withForm_)
+            form_.Refresh();
+        return 0;
     case WM_DESTROY:
         PostQuitMessage(0);
         return 0;
@@ -53,6 +64,13 @@ LRESULT StandinWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 }
 
 bool StandinWindow::OnCreate() {
+    if (options_.fly) {
+        flight_.groundSpeedKnots = options_.groundSpeedKnots;
+        flight_.verticalSpeedFeetPerMinute = options_.verticalSpeedFeetPerMinute;
+        flight_.StartFrom(options_.values);
+        flight_.ServeInto(options_.values);
+        SetTimer(window_, 1, kFlightTickMs, nullptr);
+    }
     if (withForm_)
         return form_.Create(window_, options_.windowClass);
     const std::string text = "Serving simulator values as " + options_.windowClass +

@@ -3,6 +3,7 @@
 // misbehaving, only a notice.
 #pragma once
 
+#include "tools/standin/flight.h"
 #include "tools/standin/standin_form.h"
 #include "tools/standin/standin_options.h"
 #include "win32/window_base.h"
@@ -27,6 +28,7 @@ private:
     StandinOptions& options_;
     StandinForm form_;
     bool withForm_;
+    Flight flight_;
     UINT requestMessage_ = 0;
 };
 

@@ -46,6 +46,26 @@ TEST_P(ProgramLinkTest, TheLastReadsAtomGoesWithTheProgram) {
         GlobalDeleteAtom(left);
 }
 
+// Following keeps a link open; closing the window closes it.
+TEST_F(ProgramTest, ClosingWhileFollowingLeavesNoAtom) {
+    StandinProcess standin;
+    std::string ready;
+    ASSERT_TRUE(standin.Start("--hidden", ready)) << ready;
+    Program program;
+    ASSERT_TRUE(program.Started());
+    HWND window = program.Window();
+    ASSERT_NE(window, nullptr);
+    const std::string atomName = BlockName(program.ProcessId());
+    PostMessageW(window, WM_COMMAND, MAKEWPARAM(int(MenuId::mnuFollow), 0), 0);
+    for (int round = 0; round < 200 && GlobalFindAtomA(atomName.c_str()) == 0; ++round)
+        Sleep(50);
+    ASSERT_NE(GlobalFindAtomA(atomName.c_str()), 0) << "following opened the link";
+
+    PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_EQ(program.WaitForExit(), 0u);
+    EXPECT_EQ(GlobalFindAtomA(atomName.c_str()), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Endings, ProgramLinkTest,
     testing::Values(Ending{"FileExit",
