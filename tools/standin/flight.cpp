@@ -19,30 +19,47 @@ void PutText(std::array<char, 5>& field, const char* text) {
         field[i] = text[i];
 }
 
+double Miles(const std::array<char, 5>& text) {
+    const std::string digits(text.data(), text.size());
+    return std::max(0.0, std::strtod(digits.c_str(), nullptr));
+}
+
 } // namespace
 
-void Flight::StartFrom(const ServedValues& values) {
-    const std::string distance(values.dme1Distance.data(), values.dme1Distance.size());
-    distanceMiles = std::max(0.0, std::strtod(distance.c_str(), nullptr));
-    altitudeFeet = values.altitudeMetres / kMetresPerFoot;
+std::int32_t ServedGroundSpeed(double knots) {
+    return static_cast<std::int32_t>(std::lround(knots * kMetresPerMile / 3600 * 65536));
 }
 
-void Flight::Advance(double seconds) {
-    distanceMiles = std::max(0.0, distanceMiles - groundSpeedKnots * seconds / 3600);
-    altitudeFeet += verticalSpeedFeetPerMinute * seconds / 60;
+std::int32_t ServedVerticalSpeed(double feetPerMinute) {
+    return static_cast<std::int32_t>(std::lround(feetPerMinute * kMetresPerFoot / 60 * 256));
 }
 
-void Flight::ServeInto(ServedValues& values) const {
-    const double metresPerSecond = groundSpeedKnots * kMetresPerMile / 3600;
-    values.groundSpeed = static_cast<std::uint32_t>(std::lround(metresPerSecond * 65536));
-    values.verticalSpeed = static_cast<std::int32_t>(
-        std::lround(verticalSpeedFeetPerMinute * kMetresPerFoot / 60 * 256));
-    values.altitudeMetres = static_cast<std::int32_t>(std::lround(altitudeFeet * kMetresPerFoot));
+double GroundSpeedKnots(std::int32_t served) {
+    return static_cast<std::uint32_t>(served) / 65536.0 * 3600 / kMetresPerMile;
+}
+
+double VerticalSpeedFeetPerMinute(std::int32_t served) {
+    return served / 256.0 * 60 / kMetresPerFoot;
+}
+
+void Flight::Advance(ServedValues& values, double seconds) {
+    if (!started_ || values.dme1Distance != servedDistance_)
+        distanceMiles_ = Miles(values.dme1Distance);
+    if (!started_ || values.altitudeMetres != servedAltitude_)
+        altitudeFeet_ = values.altitudeMetres / kMetresPerFoot;
+    started_ = true;
+    const double knots = GroundSpeedKnots(values.groundSpeed);
+    distanceMiles_ = std::max(0.0, distanceMiles_ - knots * seconds / 3600);
+    altitudeFeet_ += VerticalSpeedFeetPerMinute(values.verticalSpeed) * seconds / 60;
+
     char text[16];
-    std::snprintf(text, sizeof text, "%.1f", std::min(distanceMiles, 999.9));
+    std::snprintf(text, sizeof text, "%.1f", std::min(distanceMiles_, 999.9));
     PutText(values.dme1Distance, text);
-    std::snprintf(text, sizeof text, "%.0f", std::clamp(groundSpeedKnots, 0.0, 99999.0));
+    std::snprintf(text, sizeof text, "%.0f", std::min(knots, 99999.0));
     PutText(values.dme1Speed, text);
+    values.altitudeMetres = static_cast<std::int32_t>(std::lround(altitudeFeet_ * kMetresPerFoot));
+    servedDistance_ = values.dme1Distance;
+    servedAltitude_ = values.altitudeMetres;
 }
 
 } // namespace tarnwick::standin

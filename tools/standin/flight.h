@@ -1,22 +1,31 @@
-// The stand-in's aircraft in fly mode: it holds a ground speed and a vertical speed, and the DME
-// distance counts down at that speed, served where a simulator serves them.
+// The stand-in's aircraft in fly mode: it holds the ground speed and the vertical speed served,
+// and the DME 1 distance counts down at that speed while the altitude follows the vertical speed.
 #pragma once
 
 #include "tools/standin/served_values.h"
 
+#include <array>
+
 namespace tarnwick::standin {
 
-struct Flight {
-    double groundSpeedKnots = 450;
-    double verticalSpeedFeetPerMinute = -2000;
-    double distanceMiles = 0; // to DME 1, never below 0
-    double altitudeFeet = 0;
+// Knots and feet per minute as a simulator serves them.
+std::int32_t ServedGroundSpeed(double knots);
+std::int32_t ServedVerticalSpeed(double feetPerMinute);
+double GroundSpeedKnots(std::int32_t served);
+double VerticalSpeedFeetPerMinute(std::int32_t served);
 
-    // Takes the distance and the altitude from what is served now.
-    void StartFrom(const ServedValues& values);
-    void Advance(double seconds);
-    // Ground and vertical speed, DME 1's distance and speed, and the altitude in whole metres.
-    void ServeInto(ServedValues& values) const;
+class Flight {
+public:
+    // `seconds` on from the values served now. A distance or altitude someone changed since the
+    // last step is flown on from where it was put.
+    void Advance(ServedValues& values, double seconds);
+
+private:
+    double distanceMiles_ = 0;
+    double altitudeFeet_ = 0;
+    std::array<char, 5> servedDistance_{};
+    std::int32_t servedAltitude_ = 0;
+    bool started_ = false;
 };
 
 } // namespace tarnwick::standin

@@ -22,7 +22,7 @@ struct ServedValues {
     std::uint32_t moduleVersion = 0x19980005;
     std::uint32_t simVersion = 0xFADE0006; // simulator kind 6
     std::uint16_t clientVersion = 0;       // the word the last client wrote
-    std::uint32_t groundSpeed = 0;         // metres per second x 65536
+    std::int32_t groundSpeed = 15171584;   // metres per second x 65536: 450 kt
     std::int32_t verticalSpeed = 0;        // metres per second x 256
 };
 

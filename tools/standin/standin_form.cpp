@@ -3,6 +3,7 @@
 #include "tools/standin/standin_form.h"
 
 #include "calc/number_text.h"
+#include "tools/standin/flight.h"
 
 #include <array>
 #include <cmath>
@@ -15,7 +16,7 @@
 namespace tarnwick::standin {
 namespace {
 
-enum class Kind { Knots, Metres, Text };
+enum class Kind { Knots, Metres, Text, GroundKnots, FeetPerMinute };
 
 struct BoxDesign {
     FormBox box;
@@ -23,7 +24,7 @@ struct BoxDesign {
     Kind kind;
 };
 
-constexpr std::array<BoxDesign, 7> kBoxes{{
+constexpr std::array<BoxDesign, 9> kBoxes{{
     {FormBox::IndicatedKnots, "Indicated airspeed, knots:", Kind::Knots},
     {FormBox::TrueKnots, "True airspeed, knots:", Kind::Knots},
     {FormBox::AltitudeMetres, "Altitude, whole metres:", Kind::Metres},
@@ -31,6 +32,8 @@ constexpr std::array<BoxDesign, 7> kBoxes{{
     {FormBox::Dme1Speed, "DME 1 speed, text:", Kind::Text},
     {FormBox::Dme2Distance, "DME 2 distance, text:", Kind::Text},
     {FormBox::Dme2Speed, "DME 2 speed, text:", Kind::Text},
+    {FormBox::GroundKnots, "Ground speed, knots:", Kind::GroundKnots},
+    {FormBox::VerticalFeetPerMinute, "Vertical speed, ft/min:", Kind::FeetPerMinute},
 }};
 
 constexpr int kMargin = 12;
@@ -56,6 +59,10 @@ std::int32_t* NumberOf(ServedValues& values, FormBox box) {
         return &values.trueAirspeed;
     case FormBox::AltitudeMetres:
         return &values.altitudeMetres;
+    case FormBox::GroundKnots:
+        return &values.groundSpeed;
+    case FormBox::VerticalFeetPerMinute:
+        return &values.verticalSpeed;
     default:
         return nullptr;
     }
@@ -89,7 +96,15 @@ std::optional<std::int32_t> Served(Kind kind, const std::string& typed) {
     const auto number = ParseTyped(typed);
     if (!number)
         return std::nullopt;
-    const double served = kind == Kind::Knots ? std::nearbyint(*number * 128) : *number;
+    double served = *number;
+    if (kind == Kind::Knots)
+        served = std::nearbyint(*number * 128);
+    else if (kind == Kind::GroundKnots && *number >= 0 && *number < 100000)
+        served = ServedGroundSpeed(*number);
+    else if (kind == Kind::FeetPerMinute && std::fabs(*number) < 1e6)
+        served = ServedVerticalSpeed(*number);
+    else if (kind != Kind::Metres)
+        return std::nullopt;
     if (served != std::floor(served) || served < std::numeric_limits<std::int32_t>::min() ||
         served > std::numeric_limits<std::int32_t>::max())
         return std::nullopt;
@@ -100,6 +115,10 @@ std::string Shown(Kind kind, std::int32_t value) {
     char text[32];
     if (kind == Kind::Knots)
         std::snprintf(text, sizeof text, "%.10g", value / 128.0);
+    else if (kind == Kind::GroundKnots)
+        std::snprintf(text, sizeof text, "%.0f", GroundSpeedKnots(value));
+    else if (kind == Kind::FeetPerMinute)
+        std::snprintf(text, sizeof text, "%.0f", VerticalSpeedFeetPerMinute(value));
     else
         std::snprintf(text, sizeof text, "%d", static_cast<int>(value));
     return text;
@@ -109,6 +128,10 @@ std::string ServedNote(Kind kind, std::int32_t value) {
     char note[64];
     if (kind == Kind::Knots)
         std::snprintf(note, sizeof note, "served as %d (knots x 128)", static_cast<int>(value));
+    else if (kind == Kind::GroundKnots)
+        std::snprintf(note, sizeof note, "served as %d (m/s x 65536)", static_cast<int>(value));
+    else if (kind == Kind::FeetPerMinute)
+        std::snprintf(note, sizeof note, "served as %d (m/s x 256)", static_cast<int>(value));
     else
         std::snprintf(note, sizeof note, "served as %d m", static_cast<int>(value));
     return note;
@@ -177,7 +200,7 @@ bool CreateRow(HWND parent, ServedValues& values, const BoxDesign& design, int y
 
 SIZE StandinForm::ClientSize() {
     return {kMargin * 3 + kLabelWidth + kEditWidth + kNoteWidth,
-            kHeaderHeight + kRowHeight * static_cast<int>(kBoxes.size()) + kMargin};
+            kHeaderHeight + kRowHeight * (static_cast<int>(kBoxes.size()) + 1) + kMargin};
 }
 
 bool StandinForm::Create(HWND parent, const std::string& windowClass) {
@@ -194,7 +217,10 @@ bool StandinForm::Create(HWND parent, const std::string& windowClass) {
         made = CreateRow(parent, values_, kBoxes[row],
                          kHeaderHeight + kRowHeight * static_cast<int>(row));
     filling_ = false;
-    return made;
+    const int flyTop = kHeaderHeight + kRowHeight * static_cast<int>(kBoxes.size());
+    return made && Child(parent, "BUTTON", "Fly towards DME 1 at the ground and vertical speed",
+                         WS_TABSTOP | BS_AUTOCHECKBOX, kFlyBox,
+                         Place(kMargin, flyTop, ClientSize().cx - 2 * kMargin)) != nullptr;
 }
 
 void StandinForm::Refresh() {
@@ -224,7 +250,7 @@ void StandinForm::Take(FormBox box) {
             SetNote(parent_, box, ServedNote(design.kind, *served));
         } else {
             const char* problem =
-                design.kind == Kind::Knots ? "not a number" : "not a whole number";
+                design.kind == Kind::Metres ? "not a whole number" : "not a number";
             SetNote(parent_, box, problem + (": still " + ServedNote(design.kind, *number)));
         }
         return;

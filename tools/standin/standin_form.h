@@ -18,7 +18,11 @@ enum class FormBox : int {
     Dme1Speed,
     Dme2Distance,
     Dme2Speed,
+    GroundKnots,
+    VerticalFeetPerMinute,
 };
+// The check box that sets the aircraft flying.
+inline constexpr int kFlyBox = 299;
 inline constexpr int kNoteOffset = 100;
 
 class StandinForm {

@@ -1,6 +1,8 @@
 // Reading the stand-in module's command line.
 #include "tools/standin/standin_options.h"
 
+#include "tools/standin/flight.h"
+
 #include <charconv>
 #include <optional>
 #include <string_view>
@@ -22,8 +24,8 @@ const char kUsage[] =
     "  --corrupt-size=OFF        after serving, give the read at OFF a size past the block\n"
     "  --take-block-of=PID       hold the shared block name of client process PID\n"
     "  --fly                     fly towards DME 1: its distance counts down at the ground speed\n"
-    "  --ground-speed=KT         in fly mode, default 450\n"
-    "  --vertical-speed=FPM      in fly mode, default -2000 (a descent)\n";
+    "  --ground-speed=KT         the ground speed served, default 450\n"
+    "  --vertical-speed=FPM      the vertical speed served, default 0 (level)\n";
 
 namespace {
 
@@ -96,10 +98,14 @@ bool ParseBehaviour(std::string_view name, std::string_view value, StandinOption
         return Assign(options.corruptSizeAt, ParseNumber<std::int32_t>(value));
     if (name == "take-block-of")
         return Assign(options.takeBlockOf, ParseNumber<std::uint32_t>(value));
-    if (name == "ground-speed")
-        return Assign(options.groundSpeedKnots, ParseNumber<std::int32_t>(value));
-    if (name == "vertical-speed")
-        return Assign(options.verticalSpeedFeetPerMinute, ParseNumber<std::int32_t>(value));
+    if (name == "ground-speed" || name == "vertical-speed") {
+        const auto number = ParseNumber<std::int32_t>(value);
+        if (number && name == "ground-speed")
+            options.values.groundSpeed = ServedGroundSpeed(*number);
+        else if (number)
+            options.values.verticalSpeed = ServedVerticalSpeed(*number);
+        return number.has_value();
+    }
     return ParseValue(name, value, options);
 }
 

@@ -19,10 +19,8 @@ struct StandinOptions {
     // Only the first this many requests are stalled; 0 stalls every one.
     std::uint32_t stallFirst = 0;
     std::uint32_t requestsSeen = 0;
-    // Fly mode: an aircraft holding these speeds, the DME 1 distance counting down.
+    // Fly mode: an aircraft holding the served speeds, the DME 1 distance counting down.
     bool fly = false;
-    double groundSpeedKnots = 450;
-    double verticalSpeedFeetPerMinute = -2000;
     // After serving, the read record for this simulator offset gets an unknown identifier, or a
     // size that reaches far past the block.
     std::optional<std::int32_t> corruptIdentifierAt;

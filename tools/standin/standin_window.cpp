@@ -46,12 +46,15 @@ LRESULT StandinWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CREATE:
         return OnCreate() ? 0 : -1;
     case WM_COMMAND:
+        if (withForm_ && LOWORD(wParam) == kFlyBox && HIWORD(wParam) == BN_CLICKED) {
+            SetFlying(IsDlgButtonChecked(window_, kFlyBox) == BST_CHECKED);
+            return 0;
+        }
         if (withForm_ && form_.OnCommand(LOWORD(wParam), HIWORD(wParam)))
             return 0;
         return DefWindowProcW(window_, message, wParam, lParam);
     case WM_TIMER:
-        flight_.Advance(kFlightTickMs / 1000.0);
-        flight_.ServeInto(options_.values);
+        flight_.Advance(options_.values, kFlightTickMs / 1000.0);
         if (withForm_)
             form_.Refresh();
         return 0;
@@ -63,16 +66,25 @@ LRESULT StandinWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
-bool StandinWindow::OnCreate() {
-    if (options_.fly) {
-        flight_.groundSpeedKnots = options_.groundSpeedKnots;
-        flight_.verticalSpeedFeetPerMinute = options_.verticalSpeedFeetPerMinute;
-        flight_.StartFrom(options_.values);
-        flight_.ServeInto(options_.values);
+void StandinWindow::SetFlying(bool flying) {
+    options_.fly = flying;
+    if (flying)
         SetTimer(window_, 1, kFlightTickMs, nullptr);
-    }
+    else
+        KillTimer(window_, 1);
     if (withForm_)
-        return form_.Create(window_, options_.windowClass);
+        CheckDlgButton(window_, kFlyBox, flying ? BST_CHECKED : BST_UNCHECKED);
+}
+
+bool StandinWindow::OnCreate() {
+    if (!withForm_ && options_.fly)
+        SetFlying(true);
+    if (withForm_) {
+        if (!form_.Create(window_, options_.windowClass))
+            return false;
+        SetFlying(options_.fly);
+        return true;
+    }
     const std::string text = "Serving simulator values as " + options_.windowClass +
                              ", misbehaving as asked.\nClose this window to stop.";
     CreateWindowExA(0, "STATIC", text.c_str(), WS_CHILD | WS_VISIBLE, 12, 12, 380, 40, window_,

@@ -24,6 +24,7 @@ private:
     friend WindowBase<StandinWindow>;
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     bool OnCreate();
+    void SetFlying(bool flying);
 
     StandinOptions& options_;
     StandinForm form_;
