@@ -20,6 +20,7 @@ const char kUsage[] =
     "  --reply=N                 answer requests with N instead of 1\n"
     "  --stall-ms=N              wait N ms before handling each request\n"
     "  --stall-first=N           stall only the first N requests, then answer at once\n"
+    "  --vanish-after=N          destroy the window once N requests are answered\n"
     "  --corrupt-identifier=OFF  after serving, give the read at OFF an unknown identifier\n"
     "  --corrupt-size=OFF        after serving, give the read at OFF a size past the block\n"
     "  --take-block-of=PID       hold the shared block name of client process PID\n"
@@ -92,6 +93,8 @@ bool ParseBehaviour(std::string_view name, std::string_view value, StandinOption
         return Assign(options.stallMs, ParseNumber<std::uint32_t>(value));
     if (name == "stall-first")
         return Assign(options.stallFirst, ParseNumber<std::uint32_t>(value));
+    if (name == "vanish-after")
+        return Assign(options.vanishAfter, ParseNumber<std::uint32_t>(value));
     if (name == "corrupt-identifier")
         return Assign(options.corruptIdentifierAt, ParseNumber<std::int32_t>(value));
     if (name == "corrupt-size")

@@ -19,6 +19,9 @@ struct StandinOptions {
     // Only the first this many requests are stalled; 0 stalls every one.
     std::uint32_t stallFirst = 0;
     std::uint32_t requestsSeen = 0;
+    // After answering this many requests the window goes, as a module that ends between a
+    // client's finding it and its next send; 0 for never.
+    std::uint32_t vanishAfter = 0;
     // Fly mode: an aircraft holding the served speeds, the DME 1 distance counting down.
     bool fly = false;
     // After serving, the read record for this simulator offset gets an unknown identifier, or a
@@ -30,7 +33,8 @@ struct StandinOptions {
 
     // Any of the options that make the module fail a client on purpose.
     bool Misbehaves() const {
-        return reply != 1 || stallMs != 0 || corruptIdentifierAt || corruptSizeAt || takeBlockOf;
+        return reply != 1 || stallMs != 0 || corruptIdentifierAt || corruptSizeAt || takeBlockOf ||
+               vanishAfter != 0;
     }
 };
 

@@ -40,8 +40,13 @@ bool StandinWindow::Create(HINSTANCE instance) {
 }
 
 LRESULT StandinWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == requestMessage_ && requestMessage_ != 0)
-        return ServeRequest(wParam, options_);
+    if (message == requestMessage_ && requestMessage_ != 0) {
+        const LRESULT reply = ServeRequest(wParam, options_);
+        // Gone right after this answer: the window is destroyed once the reply is on its way.
+        if (options_.vanishAfter != 0 && options_.requestsSeen >= options_.vanishAfter)
+            PostMessageW(window_, WM_CLOSE, 0, 0);
+        return reply;
+    }
     switch (message) {
     case WM_CREATE:
         return OnCreate() ? 0 : -1;

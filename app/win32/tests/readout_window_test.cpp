@@ -237,6 +237,17 @@ TEST_F(ReadoutTest, ASpoiledBatchShowsProcessingInTheWindow) {
     EXPECT_EQ(Text(Field::txtAltitudeNow), L"9000");
 }
 
+// The module is gone between the connect and the read's send: the window says so in its box
+// once the read has ended, and keeps what the user typed.
+TEST_F(ReadoutTest, AModuleGoneBeforeTheReadIsToldInTheWindow) {
+    StartModule("--hidden --vanish-after=1");
+    OpenWith(L'.');
+    Press(ControlId::btnReadFSDistance);
+    EXPECT_EQ(watch.Texts(), Texts{L"Processing: IPC sendmessage failed all retries"});
+    EXPECT_EQ(Text(Field::txtMilesRemaining), L"30");
+    EXPECT_TRUE(IsWindowEnabled(Box(ControlId::btnReadFSDistance)));
+}
+
 // The module stalls its first answer past the send's timeout: the read waits 2 s and more on
 // the link's thread while the window takes keystrokes, and its buttons wait for it.
 TEST_F(ReadoutTest, TheWindowKeepsWorkingWhileAReadWaitsOnTheModule) {

@@ -235,6 +235,28 @@ TEST(WinLink, AHungModuleIsReportedAsSendFailureAfterElevenSends) {
     EXPECT_FALSE(AtomLeft());
 }
 
+// The module answers the connect's exchange and is gone before the read's send: every send
+// goes to a window that no longer exists (the system says so at once), and the user is told
+// that the sends failed. Nothing is read into the buffer.
+TEST(WinLink, AModuleGoneBeforeTheReadIsReportedAsSendFailure) {
+    StandinProcess standin;
+    std::string ready;
+    ASSERT_TRUE(standin.Start("--hidden --vanish-after=1 --number=0x0574:3048", ready)) << ready;
+    CountingPort port;
+    RecordingMessageBox boxes;
+    FSFunctions sim(port, boxes, &AnsiText);
+
+    EXPECT_EQ(sim.TryReadSimLong(0x0574, 4), std::nullopt);
+
+    EXPECT_EQ(sim.LastConnectResult(), LinkResult::Okay) << "it was there to connect to";
+    EXPECT_EQ(boxes.texts,
+              std::vector<std::wstring>{L"Processing: IPC sendmessage failed all retries"});
+    EXPECT_EQ(port.sends, 1 + 11);
+    EXPECT_TRUE(sim.Link().State().IsOpen()) << "the link stays open, as after any read";
+    sim.CloseLink();
+    EXPECT_FALSE(AtomLeft());
+}
+
 // The module stalls its first answer past the timeout, as one still starting up: the retry a
 // tenth of a second later gets the answer, and the data arrive.
 TEST(WinLink, AModuleThatAnswersARetryDeliversItsData) {
