@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace tarnwick::test {
 namespace {
@@ -17,29 +18,41 @@ struct Ending {
     bool atomLeft;
 };
 
-class ProgramLinkTest : public ProgramTest, public testing::WithParamInterface<Ending> {};
+// Tarnwick.exe beside a running module, and the name of the atom its link would hold.
+class WithModule : public ProgramTest {
+protected:
+    void SetUp() override {
+        std::string ready;
+        ASSERT_TRUE(standin.Start("--hidden", ready)) << ready;
+        started.emplace(); // the program starts once the module is up
+        ASSERT_TRUE(program().Started());
+        window = program().Window();
+        ASSERT_NE(window, nullptr);
+        atomName = BlockName(program().ProcessId());
+    }
+    Program& program() { return *started; }
+    bool AtomHeld() const { return GlobalFindAtomA(atomName.c_str()) != 0; }
+
+    StandinProcess standin;
+    std::optional<Program> started;
+    HWND window = nullptr;
+    std::string atomName;
+};
+
+class ProgramLinkTest : public WithModule, public testing::WithParamInterface<Ending> {};
 
 TEST_P(ProgramLinkTest, TheLastReadsAtomGoesWithTheProgram) {
-    StandinProcess standin;
-    std::string ready;
-    ASSERT_TRUE(standin.Start("--hidden", ready)) << ready;
-    Program program;
-    ASSERT_TRUE(program.Started());
-    HWND window = program.Window();
-    ASSERT_NE(window, nullptr);
-    const std::string atomName = BlockName(program.ProcessId());
-
     // A press of the distance button; its button is enabled again once the read has ended.
-    HWND button = program.Box(ControlId::btnReadFSDistance);
+    HWND button = program().Box(ControlId::btnReadFSDistance);
     SendMessageW(window, WM_COMMAND, MAKEWPARAM(int(ControlId::btnReadFSDistance), BN_CLICKED),
                  reinterpret_cast<LPARAM>(button));
     while (!IsWindowEnabled(button))
         Sleep(20);
-    ASSERT_NE(GlobalFindAtomA(atomName.c_str()), 0) << "the read left its link open";
+    ASSERT_TRUE(AtomHeld()) << "the read left its link open";
     EXPECT_EQ(Stored(L"milesremaining"), L"25");
 
-    GetParam().end(program);
-    program.WaitForExit();
+    GetParam().end(program());
+    program().WaitForExit();
     const ATOM left = GlobalFindAtomA(atomName.c_str());
     EXPECT_EQ(left != 0, GetParam().atomLeft);
     if (left != 0)
@@ -47,23 +60,15 @@ TEST_P(ProgramLinkTest, TheLastReadsAtomGoesWithTheProgram) {
 }
 
 // Following keeps a link open; closing the window closes it.
-TEST_F(ProgramTest, ClosingWhileFollowingLeavesNoAtom) {
-    StandinProcess standin;
-    std::string ready;
-    ASSERT_TRUE(standin.Start("--hidden", ready)) << ready;
-    Program program;
-    ASSERT_TRUE(program.Started());
-    HWND window = program.Window();
-    ASSERT_NE(window, nullptr);
-    const std::string atomName = BlockName(program.ProcessId());
+TEST_F(WithModule, ClosingWhileFollowingLeavesNoAtom) {
     PostMessageW(window, WM_COMMAND, MAKEWPARAM(int(MenuId::mnuFollow), 0), 0);
-    for (int round = 0; round < 200 && GlobalFindAtomA(atomName.c_str()) == 0; ++round)
+    for (int round = 0; round < 200 && !AtomHeld(); ++round)
         Sleep(50);
-    ASSERT_NE(GlobalFindAtomA(atomName.c_str()), 0) << "following opened the link";
+    ASSERT_TRUE(AtomHeld()) << "following opened the link";
 
     PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
-    EXPECT_EQ(program.WaitForExit(), 0u);
-    EXPECT_EQ(GlobalFindAtomA(atomName.c_str()), 0);
+    EXPECT_EQ(program().WaitForExit(), 0u);
+    EXPECT_FALSE(AtomHeld());
 }
 
 INSTANTIATE_TEST_SUITE_P(
