@@ -100,8 +100,9 @@ bool ServedMemory::SetNumber(std::int32_t offset, std::uint32_t number) {
     const Slot* slot = SlotAt(offset);
     if (!slot)
         return false;
+    // A number has four bytes; a wider value (a 5-byte text) gets zeros past them.
     for (int i = 0; i < slot->where.size; ++i)
-        slot->set(values_, i, static_cast<std::byte>((number >> (8 * i)) & 0xFF));
+        slot->set(values_, i, static_cast<std::byte>(i < 4 ? (number >> (8 * i)) & 0xFF : 0));
     return true;
 }
 
