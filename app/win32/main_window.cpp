@@ -21,8 +21,6 @@ constexpr DWORD kExStyle = 0;
 constexpr UINT kSelectAllAgain = WM_APP + 1;
 // Posted by the link's thread each time a read has ended.
 constexpr UINT kReadsDone = WM_APP + 2;
-// Follow mode's next batch; main_window_follow.cpp sets it.
-constexpr UINT_PTR kFollowTimer = 1;
 
 } // namespace
 

@@ -53,6 +53,8 @@ public:
 
 private:
     friend WindowBase<MainWindow>;
+    // The timer that brings follow mode's next batch.
+    static constexpr UINT_PTR kFollowTimer = 1;
     struct EventWiring;
     static const EventWiring kEvents[];
 

@@ -7,8 +7,6 @@
 namespace tarnwick {
 namespace {
 
-constexpr UINT_PTR kFollowTimer = 1;
-
 FollowSchedule::Clock::time_point Now() {
     return FollowSchedule::Clock::now();
 }
