@@ -16,11 +16,6 @@ namespace tarnwick {
 
 inline constexpr wchar_t kFollowingStatus[] = L"Following";
 
-// The simulator's ground speed (metres per second x 65536) in knots, and its vertical speed
-// (metres per second x 256) in feet per minute.
-double GroundSpeedKnots(std::uint32_t metresPerSecondTimes65536);
-double VerticalSpeedFeetPerMinute(std::int32_t metresPerSecondTimes256);
-
 // What one batch brought: the boxes' texts by the readout rules, the two speeds, and the
 // status line's words.
 struct FollowReading {

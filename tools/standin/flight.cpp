@@ -1,6 +1,8 @@
 // Flying the stand-in's aircraft along a straight line towards DME 1.
 #include "tools/standin/flight.h"
 
+#include "simlink/sim_units.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -11,7 +13,6 @@ namespace tarnwick::standin {
 namespace {
 
 constexpr double kMetresPerFoot = 0.3048;
-constexpr double kMetresPerMile = 1852;
 
 void PutText(std::array<char, 5>& field, const char* text) {
     field.fill(0);
@@ -26,29 +27,13 @@ double Miles(const std::array<char, 5>& text) {
 
 } // namespace
 
-std::int32_t ServedGroundSpeed(double knots) {
-    return static_cast<std::int32_t>(std::lround(knots * kMetresPerMile / 3600 * 65536));
-}
-
-std::int32_t ServedVerticalSpeed(double feetPerMinute) {
-    return static_cast<std::int32_t>(std::lround(feetPerMinute * kMetresPerFoot / 60 * 256));
-}
-
-double GroundSpeedKnots(std::int32_t served) {
-    return static_cast<std::uint32_t>(served) / 65536.0 * 3600 / kMetresPerMile;
-}
-
-double VerticalSpeedFeetPerMinute(std::int32_t served) {
-    return served / 256.0 * 60 / kMetresPerFoot;
-}
-
 void Flight::Advance(ServedValues& values, double seconds) {
     if (!started_ || values.dme1Distance != servedDistance_)
         distanceMiles_ = Miles(values.dme1Distance);
     if (!started_ || values.altitudeMetres != servedAltitude_)
         altitudeFeet_ = values.altitudeMetres / kMetresPerFoot;
     started_ = true;
-    const double knots = GroundSpeedKnots(values.groundSpeed);
+    const double knots = GroundSpeedKnots(static_cast<std::uint32_t>(values.groundSpeed));
     distanceMiles_ = std::max(0.0, distanceMiles_ - knots * seconds / 3600);
     altitudeFeet_ += VerticalSpeedFeetPerMinute(values.verticalSpeed) * seconds / 60;
 

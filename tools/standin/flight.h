@@ -8,12 +8,6 @@
 
 namespace tarnwick::standin {
 
-// Knots and feet per minute as a simulator serves them.
-std::int32_t ServedGroundSpeed(double knots);
-std::int32_t ServedVerticalSpeed(double feetPerMinute);
-double GroundSpeedKnots(std::int32_t served);
-double VerticalSpeedFeetPerMinute(std::int32_t served);
-
 class Flight {
 public:
     // `seconds` on from the values served now. A distance or altitude someone changed since the

@@ -3,7 +3,7 @@
 #include "tools/standin/standin_form.h"
 
 #include "calc/number_text.h"
-#include "tools/standin/flight.h"
+#include "simlink/sim_units.h"
 
 #include <array>
 #include <cmath>
@@ -100,9 +100,9 @@ std::optional<std::int32_t> Served(Kind kind, const std::string& typed) {
     if (kind == Kind::Knots)
         served = std::nearbyint(*number * 128);
     else if (kind == Kind::GroundKnots && *number >= 0 && *number < 100000)
-        served = ServedGroundSpeed(*number);
+        served = static_cast<std::int32_t>(GroundSpeedAsHeld(*number));
     else if (kind == Kind::FeetPerMinute && std::fabs(*number) < 1e6)
-        served = ServedVerticalSpeed(*number);
+        served = VerticalSpeedAsHeld(*number);
     else if (kind != Kind::Metres)
         return std::nullopt;
     if (served != std::floor(served) || served < std::numeric_limits<std::int32_t>::min() ||
@@ -116,7 +116,8 @@ std::string Shown(Kind kind, std::int32_t value) {
     if (kind == Kind::Knots)
         std::snprintf(text, sizeof text, "%.10g", value / 128.0);
     else if (kind == Kind::GroundKnots)
-        std::snprintf(text, sizeof text, "%.0f", GroundSpeedKnots(value));
+        std::snprintf(text, sizeof text, "%.0f",
+                      GroundSpeedKnots(static_cast<std::uint32_t>(value)));
     else if (kind == Kind::FeetPerMinute)
         std::snprintf(text, sizeof text, "%.0f", VerticalSpeedFeetPerMinute(value));
     else

@@ -1,5 +1,5 @@
-// Following the simulator over the scripted module and a virtual clock: the two new offsets'
-// conversions, one batch per period on a link that stays open, only changed texts assigned, a
+// Following the simulator over the scripted module and a virtual clock: one batch per period on a
+// link that stays open, only changed texts assigned, a
 // retry 5 s after a failure, and each cue once per approach.
 #include "app/form/follow.h"
 
@@ -19,28 +19,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using Inputs = std::vector<std::pair<Field, std::wstring>>;
-
-struct SpeedCase {
-    double raw;
-    double expected; // worked out by hand: m/s x 3600 / 1852 kt, m/s x 60 / 0.3048 ft/min
-};
-
-// 100 m/s is 194.38 kt; 231.5 m/s is 450 kt.
-TEST(FollowConversions, GroundSpeedIsMetresPerSecondTimes65536) {
-    for (const SpeedCase c : {SpeedCase{0, 0}, SpeedCase{100 * 65536, 194.38445},
-                              SpeedCase{231.5 * 65536, 450.0}, SpeedCase{65536, 1.94384}})
-        EXPECT_NEAR(GroundSpeedKnots(static_cast<std::uint32_t>(c.raw)), c.expected, 0.0001)
-            << c.raw;
-}
-
-// 1 m/s is 196.85 ft/min; -10.16 m/s (-2601/256) is 2000 ft/min down.
-TEST(FollowConversions, VerticalSpeedIsMetresPerSecondTimes256Signed) {
-    for (const SpeedCase c : {SpeedCase{256, 196.85039}, SpeedCase{-256, -196.85039},
-                              SpeedCase{-2601, -2000.0308}, SpeedCase{0, 0}})
-        EXPECT_NEAR(VerticalSpeedFeetPerMinute(static_cast<std::int32_t>(c.raw)), c.expected,
-                    0.0001)
-            << c.raw;
-}
 
 std::vector<std::uint8_t> Text(const char* text) {
     std::vector<std::uint8_t> bytes(5, 0);
