@@ -77,7 +77,7 @@ bool FSFunctions::Read(std::int32_t offset, std::int32_t size, std::span<std::by
 }
 
 void FSFunctions::Show(const wchar_t* prefix, LinkResult result) {
-    messages_.Show(prefix + std::wstring(ResultMessage(result)));
+    messages_.Show(FailureText(prefix, result));
 }
 
 } // namespace tarnwick

@@ -26,6 +26,10 @@ const std::array<std::wstring_view, 9> SimKinds{
     L"Any", L"FS98", L"FS2K", L"CFS2", L"CFS1", L"FLY", L"FS2002", L"FSNEXT", L"FSYETANOTHER",
 };
 
+std::wstring FailureText(const wchar_t* prefix, LinkResult result) {
+    return prefix + std::wstring(ResultMessage(result));
+}
+
 std::wstring_view ResultMessage(LinkResult result) {
     const auto index = static_cast<std::size_t>(result);
     return index < ResultMessages.size() ? ResultMessages[index] : std::wstring_view{};

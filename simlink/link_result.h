@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace tarnwick {
@@ -39,5 +40,8 @@ inline bool Fail(LinkResult& result, LinkResult code) {
 
 // The text for a code; a number outside the table gets an empty text rather than a stray read.
 std::wstring_view ResultMessage(LinkResult result);
+
+// What the user is told of a failed step: its prefix ("Reading: "), then the code's text.
+std::wstring FailureText(const wchar_t* prefix, LinkResult result);
 
 } // namespace tarnwick

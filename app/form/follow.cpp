@@ -6,6 +6,7 @@
 #include "simlink/block_bytes.h"
 #include "simlink/fsuipc_connect.h"
 #include "simlink/link_contract.h"
+#include "simlink/sim_units.h"
 
 #include <algorithm>
 #include <array>
@@ -14,15 +15,9 @@
 namespace tarnwick {
 namespace {
 
-constexpr double kKnotsPerMetrePerSecond = 3600.0 / 1852.0;
-constexpr double kFeetPerMinutePerMetrePerSecond = 60.0 / 0.3048;
 // Past this the cues are armed again: a little beyond the minute, so that a figure wavering
 // about it does not cue twice.
 constexpr double kRearmSeconds = 90;
-
-std::wstring Failed(const wchar_t* prefix, LinkResult result) {
-    return prefix + std::wstring(ResultMessage(result));
-}
 
 // One queued read and the bytes it will receive.
 struct Read {
@@ -32,35 +27,7 @@ struct Read {
     std::uint32_t U32() const { return LoadU32(std::span(bytes).first<4>()); }
 };
 
-link::SimOffset SpeedSource(SpeedOption option) {
-    switch (option) {
-    case SpeedOption::optIAS:
-        return link::kIndicatedAirspeed;
-    case SpeedOption::optTAS:
-        return link::kTrueAirspeed;
-    case SpeedOption::optDME1:
-        return link::kDme1Speed;
-    case SpeedOption::optDME2:
-        return link::kDme2Speed;
-    case SpeedOption::None:
-        break;
-    }
-    return {};
-}
-
-link::SimOffset DistanceSource(DistanceOption option) {
-    return option == DistanceOption::optDistDME2 ? link::kDme2Distance : link::kDme1Distance;
-}
-
 } // namespace
-
-double GroundSpeedKnots(std::uint32_t metresPerSecondTimes65536) {
-    return metresPerSecondTimes65536 / 65536.0 * kKnotsPerMetrePerSecond;
-}
-
-double VerticalSpeedFeetPerMinute(std::int32_t metresPerSecondTimes256) {
-    return metresPerSecondTimes256 / 256.0 * kFeetPerMinutePerMetrePerSecond;
-}
 
 FollowReading FollowBatch(FSFunctions& sim, SpeedOption speed, DistanceOption distance,
                           wchar_t decimalSeparator) {
@@ -68,7 +35,7 @@ FollowReading FollowBatch(FSFunctions& sim, SpeedOption speed, DistanceOption di
     Fsuipc& link = sim.Link();
     LinkResult result = LinkResult::Okay;
     if (!link.State().IsOpen() && !link.OpenLink(0, result)) {
-        reading.status = Failed(kConnectFailedPrefix, result);
+        reading.status = FailureText(kConnectFailedPrefix, result);
         return reading;
     }
     const bool withSpeed = speed != SpeedOption::None;
@@ -79,24 +46,23 @@ FollowReading FollowBatch(FSFunctions& sim, SpeedOption speed, DistanceOption di
                     {link::kGroundSpeed},
                     {link::kVerticalSpeed}};
     for (std::size_t i = 0; i < std::size(reads); ++i) {
-        if ((i == 0 && !withSpeed) || (i == 2 && !withDistance))
-            continue;
+        if (reads[i].where.size == 0)
+            continue; // no source chosen
         if (!link.AddReadRequest(reads[i].where.offset, reads[i].where.size, reads[i].Buffer(),
                                  result)) {
             link.CloseLink();
-            reading.status = Failed(kReadingFailedPrefix, result);
+            reading.status = FailureText(kReadingFailedPrefix, result);
             return reading;
         }
     }
     if (!link.ProcessRequests(result)) {
         link.CloseLink(); // tried afresh next time, as a module that went away needs
-        reading.status = Failed(kProcessingFailedPrefix, result);
+        reading.status = FailureText(kProcessingFailedPrefix, result);
         return reading;
     }
     if (withSpeed) {
-        const bool number = speed == SpeedOption::optIAS || speed == SpeedOption::optTAS;
         reading.inputs.emplace_back(
-            Field::txtSpeed, number
+            Field::txtSpeed, SpeedIsNumber(speed)
                                  ? SpeedText(static_cast<std::int32_t>(reads[0].U32()))
                                  : SimTextForBox(sim.Decode(reads[0].Buffer()), decimalSeparator));
     }

@@ -28,22 +28,45 @@ void AssignIfRead(const AssignInput& assign, Field input, const std::optional<st
 
 std::optional<std::wstring> ReadSpeedOption(FSFunctions& sim, SpeedOption option,
                                             wchar_t decimalSeparator) {
-    switch (option) {
-    case SpeedOption::optIAS:
-        return ReadSpeed(sim, link::kIndicatedAirspeed);
-    case SpeedOption::optTAS:
-        return ReadSpeed(sim, link::kTrueAirspeed);
-    case SpeedOption::optDME1:
-        return ReadText(sim, link::kDme1Speed, decimalSeparator);
-    case SpeedOption::optDME2:
-        return ReadText(sim, link::kDme2Speed, decimalSeparator);
-    case SpeedOption::None:
-        break;
-    }
-    return std::nullopt;
+    if (option == SpeedOption::None)
+        return std::nullopt;
+    const link::SimOffset where = SpeedSource(option);
+    return SpeedIsNumber(option) ? ReadSpeed(sim, where) : ReadText(sim, where, decimalSeparator);
 }
 
 } // namespace
+
+link::SimOffset SpeedSource(SpeedOption option) {
+    switch (option) {
+    case SpeedOption::optIAS:
+        return link::kIndicatedAirspeed;
+    case SpeedOption::optTAS:
+        return link::kTrueAirspeed;
+    case SpeedOption::optDME1:
+        return link::kDme1Speed;
+    case SpeedOption::optDME2:
+        return link::kDme2Speed;
+    case SpeedOption::None:
+        break;
+    }
+    return {};
+}
+
+link::SimOffset DistanceSource(DistanceOption option) {
+    switch (option) {
+    case DistanceOption::optDistDME1:
+        return link::kDme1Distance;
+    case DistanceOption::optDistDME2:
+        return link::kDme2Distance;
+    case DistanceOption::None:
+        break;
+    }
+    return {};
+}
+
+bool SpeedIsNumber(SpeedOption option) {
+    return option == SpeedOption::optIAS || option == SpeedOption::optTAS;
+}
 
 void ReadSpeedAndAltitude(FSFunctions& sim, SpeedOption option, wchar_t decimalSeparator,
                           const AssignInput& assign) {
@@ -55,17 +78,9 @@ void ReadSpeedAndAltitude(FSFunctions& sim, SpeedOption option, wchar_t decimalS
 
 void ReadDistance(FSFunctions& sim, DistanceOption option, wchar_t decimalSeparator,
                   const AssignInput& assign) {
-    link::SimOffset where{};
-    switch (option) {
-    case DistanceOption::optDistDME1:
-        where = link::kDme1Distance;
-        break;
-    case DistanceOption::optDistDME2:
-        where = link::kDme2Distance;
-        break;
-    case DistanceOption::None:
+    if (option == DistanceOption::None)
         return;
-    }
+    const link::SimOffset where = DistanceSource(option);
     const auto text = sim.TryReadSimText(where.offset, where.size);
     AssignIfRead(assign, Field::txtMilesRemaining,
                  text ? std::optional(DistanceTextForBox(*text, decimalSeparator)) : std::nullopt);
