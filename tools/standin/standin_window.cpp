@@ -82,18 +82,15 @@ void StandinWindow::SetFlying(bool flying) {
 }
 
 bool StandinWindow::OnCreate() {
-    if (!withForm_ && options_.fly)
-        SetFlying(true);
-    if (withForm_) {
-        if (!form_.Create(window_, options_.windowClass))
-            return false;
-        SetFlying(options_.fly);
-        return true;
+    if (withForm_ && !form_.Create(window_, options_.windowClass))
+        return false;
+    if (!withForm_) {
+        const std::string text = "Serving simulator values as " + options_.windowClass +
+                                 ", misbehaving as asked.\nClose this window to stop.";
+        CreateWindowExA(0, "STATIC", text.c_str(), WS_CHILD | WS_VISIBLE, 12, 12, 380, 40, window_,
+                        nullptr, nullptr, nullptr);
     }
-    const std::string text = "Serving simulator values as " + options_.windowClass +
-                             ", misbehaving as asked.\nClose this window to stop.";
-    CreateWindowExA(0, "STATIC", text.c_str(), WS_CHILD | WS_VISIBLE, 12, 12, 380, 40, window_,
-                    nullptr, nullptr, nullptr);
+    SetFlying(options_.fly);
     return true;
 }
 
