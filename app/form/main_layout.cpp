@@ -56,10 +56,14 @@ PixelRect PlacedRect(const ControlDesign& control, unsigned dpi, int captionWidt
 }
 
 bool LabelsFit(std::span<const ControlDesign> controls,
-               const std::function<int(const wchar_t* caption)>& captionWidth, unsigned dpi) {
+               const std::function<int(const wchar_t* caption)>& captionWidth, unsigned dpi,
+               LabelRoom room) {
     for (const ControlDesign& control : controls) {
-        if (control.kind == ControlKind::Label &&
-            captionWidth(control.caption) > ControlRect(control, dpi).right)
+        if (control.kind != ControlKind::Label)
+            continue;
+        const PixelRect rect = ControlRect(control, dpi);
+        if (captionWidth(control.caption) >
+            (room == LabelRoom::ToClientEdge ? rect.right : rect.Width()))
             return false;
     }
     return true;

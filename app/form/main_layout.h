@@ -33,9 +33,13 @@ PixelRect FitLabel(PixelRect designed, int captionWidth);
 // other control as designed.
 PixelRect PlacedRect(const ControlDesign& control, unsigned dpi, int captionWidth);
 
-// Whether every label of `controls`, its caption `captionWidth` wide, fits between the client
-// area's left edge and the label's designed right edge.
+// How much room a label has for its caption: up to the client area's left edge (a classic label,
+// which grows to the left), or its designed width alone (the panel's, with its frame to the left).
+enum class LabelRoom { ToClientEdge, DesignedWidth };
+
+// Whether every label of `controls`, its caption `captionWidth` wide, fits in its room.
 bool LabelsFit(std::span<const ControlDesign> controls,
-               const std::function<int(const wchar_t* caption)>& captionWidth, unsigned dpi);
+               const std::function<int(const wchar_t* caption)>& captionWidth, unsigned dpi,
+               LabelRoom room = LabelRoom::ToClientEdge);
 
 } // namespace tarnwick

@@ -14,12 +14,14 @@ namespace {
 
 // Each label's caption shows whole within its designed width: the panel's frame is to its left.
 bool PanelLabelsFit(HFONT font, UINT dpi) {
-    for (const ControlDesign& design : PanelControls()) {
-        if (design.kind == ControlKind::Label &&
-            CaptionWidth(font, design.caption) > ControlRect(design, dpi).Width())
-            return false;
-    }
-    return true;
+    return LabelsFit(
+        PanelControls(), [font](const wchar_t* caption) { return CaptionWidth(font, caption); },
+        dpi, LabelRoom::DesignedWidth);
+}
+
+void SetTextIfChanged(HWND box, const std::wstring& text) {
+    if (WindowText(box) != text)
+        SetWindowTextW(box, text.c_str());
 }
 
 } // namespace
@@ -71,27 +73,14 @@ std::optional<double> ProfilePanel::Update(const FieldTexts& classic,
     const Profile profile = ProfileFromFields(classic, WindowText(Control(ControlId::txtPathAngle)),
                                               decimalSeparator_, groundSpeed);
     const ProfileTexts& texts = profile.texts;
-    for (const ProfileOutput& output : ProfileOutputs()) {
-        HWND box = Control(output.box);
-        const std::wstring& text = texts.*output.text;
-        if (WindowText(box) != text)
-            SetWindowTextW(box, text.c_str());
-    }
+    for (const ProfileOutput& output : ProfileOutputs())
+        SetTextIfChanged(Control(output.box), texts.*output.text);
     if (late_ != texts.late) {
         late_ = texts.late;
         InvalidateRect(Control(ControlId::txtStartDownIn), nullptr, TRUE);
     }
     return profile.secondsToStartDown;
 }
-
-namespace {
-
-void SetTextIfChanged(HWND box, const std::wstring& text) {
-    if (WindowText(box) != text)
-        SetWindowTextW(box, text.c_str());
-}
-
-} // namespace
 
 void ProfilePanel::ShowSpeeds(const std::wstring& groundSpeed, const std::wstring& verticalSpeed) {
     SetTextIfChanged(Control(ControlId::txtGroundSpeed), groundSpeed);

@@ -81,6 +81,21 @@ wchar_t AccessKey(const wchar_t* caption) {
 }
 
 // Alt and a letter reach one thing only: the menu bar's menus, the buttons and the panel's label.
+// The angle's label is 200 pixels wide at 96 dpi (3000 twips, ending at x 216) and may not grow
+// into the frame; "every (s)" has 56 (840 twips).
+TEST(PanelDesign, ALabelFitsItsDesignedWidthOnly) {
+    const auto width = [](int angleLabel) {
+        return [angleLabel](const wchar_t* caption) {
+            const std::wstring text(caption);
+            return text == L"every (s)" ? 56 : text.starts_with(L"Planned") ? angleLabel : 10;
+        };
+    };
+    EXPECT_TRUE(LabelsFit(PanelControls(), width(200), 96, LabelRoom::DesignedWidth));
+    EXPECT_FALSE(LabelsFit(PanelControls(), width(201), 96, LabelRoom::DesignedWidth));
+    EXPECT_TRUE(LabelsFit(PanelControls(), width(216), 96, LabelRoom::ToClientEdge))
+        << "reaching the client edge would pass where the frame forbids it";
+}
+
 TEST(PanelDesign, EveryAccessKeyOfTheWindowIsItsOwn) {
     std::vector<std::wstring> owners(128);
     const auto claim = [&owners](const wchar_t* caption, const wchar_t* owner) {
