@@ -40,6 +40,13 @@ protected:
         return found == memory.values.end() ? L"<none>" : found->second;
     }
     void ShowPanelAtStart() { memory.values[{L"Tarnwick", L"profile", L"shown"}] = L"1"; }
+    // 35000 to 3000 ft at 450 kt over 120 NM, as the last run left it.
+    void StoreTheDescent() {
+        Stored(L"milesremaining", L"120");
+        Stored(L"speed", L"450");
+        Stored(L"altitudenow", L"35000");
+        Stored(L"altitudetarget", L"3000");
+    }
     std::wstring BoxText(C id) { return WindowText(Box(id)); }
 };
 
@@ -126,10 +133,7 @@ TEST_F(ProfilePanelTest, ItsFiguresFollowEveryKeystrokeBesideTheClassicOnes) {
 
 // 3.5 degrees: 450 kt x 6076.12 / 60 x tan 3.5 = 2787 ft/min; 32000 ft / 371.6 ft per NM = 86.1.
 TEST_F(ProfilePanelTest, TabAndAltAReachTheAngleWhichIsRemembered) {
-    Stored(L"milesremaining", L"120");
-    Stored(L"speed", L"450");
-    Stored(L"altitudenow", L"35000");
-    Stored(L"altitudetarget", L"3000");
+    StoreTheDescent();
     ShowPanelAtStart();
     Open();
     SetFocus(Box(C::btnReadFSDistance));
@@ -166,10 +170,7 @@ TEST_F(ProfilePanelTest, OpensAsItWasLeft) {
 
 // Too steep a path says so in words, and in a colour besides.
 TEST_F(ProfilePanelTest, ALatePathShowsInDarkRedBesideItsWords) {
-    Stored(L"milesremaining", L"120");
-    Stored(L"speed", L"450");
-    Stored(L"altitudenow", L"35000");
-    Stored(L"altitudetarget", L"3000");
+    StoreTheDescent();
     ShowPanelAtStart();
     Open();
     const auto colourOf = [this](C box) {
