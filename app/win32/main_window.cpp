@@ -221,11 +221,8 @@ void MainWindow::OnCommand(int id, int notification, HWND control) {
             return;
         }
     }
-    if (panel_.OnCommand(id, notification, texts_)) {
-        if (id == int(ControlId::txtFollowPeriod))
-            schedule_.SetPeriod(panel_.FollowPeriod());
-        return;
-    }
+    if (panel_.OnCommand(id, notification, texts_) && id == int(ControlId::txtFollowPeriod))
+        schedule_.SetPeriod(panel_.FollowPeriod());
 }
 
 // The focus goes back where it was when the window was last active, as in a dialog.
