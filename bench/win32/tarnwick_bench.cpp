@@ -1,0 +1,518 @@
+// Tarnwick under Wine (or on Windows) beside its floors, each pair measured in the same run and
+// interleaved: start-up and working set against a bare window, a keystroke against a bare edit
+// box, a distance read against the same exchange done by hand, follow mode's CPU against the
+// same batches done by hand, and the window's answer while a read waits on a stalled module.
+//
+// Prints one line a figure: name, Tarnwick's value, the floor's, the unit and the target, tab
+// separated, for scripts/bench to put in its table.
+//
+//   tarnwick_bench.exe TARNWICK_EXE BARE_WINDOW_EXE [--quick]
+#include "app/form/main_design.h"
+#include "app/form/readout_commands.h"
+#include "simlink/fs_functions.h"
+#include "simlink/link_contract.h"
+#include "simlink/win32/ansi_text.h"
+#include "simlink/win32/win_link_port.h"
+#include "testing/recording_message_box.h"
+#include "testing/win32/standin_process.h"
+#include "win32/unique_handle.h"
+
+#include <psapi.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace tarnwick {
+namespace {
+
+double NowMs() {
+    static const double ticksPerMs = [] {
+        LARGE_INTEGER frequency;
+        QueryPerformanceFrequency(&frequency);
+        return static_cast<double>(frequency.QuadPart) / 1000.0;
+    }();
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    return static_cast<double>(now.QuadPart) / ticksPerMs;
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+void Row(const char* figure, double tarnwick, double floor, const char* unit, const char* target) {
+    std::printf("%s\t%.4g\t%.4g\t%s\t%s\n", figure, tarnwick, floor, unit, target);
+    std::fflush(stdout);
+}
+
+double CpuMs(const FILETIME& kernel, const FILETIME& user) {
+    const auto ticks = [](const FILETIME& time) {
+        return (static_cast<unsigned long long>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+    };
+    return static_cast<double>(ticks(kernel) + ticks(user)) / 10000.0; // 100 ns ticks
+}
+
+// A small file's bytes; empty when it cannot be read.
+std::string FileBytes(const std::wstring& path) {
+    const UniqueKernelHandle file(CreateFileW(path.c_str(), GENERIC_READ,
+                                              FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                              OPEN_EXISTING, 0, nullptr));
+    std::string bytes;
+    char chunk[4096];
+    DWORD read = 0;
+    while (file && ReadFile(file.Get(), chunk, sizeof chunk, &read, nullptr) && read > 0)
+        bytes.append(chunk, read);
+    return bytes;
+}
+
+bool UnderWine() {
+    return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+}
+
+// Wine tells another process's CPU time only roughly, so there it is read from the Unix process
+// that runs the program, on the drive that Wine gives the Unix root: the one whose first argument
+// ends in `\\name`.
+std::optional<double> UnixProcessCpuMs(const std::wstring& name) {
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileW(L"Z:\\proc\\*", &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return std::nullopt;
+    std::optional<double> cpu;
+    do {
+        const std::wstring folder = found.cFileName;
+        if (folder.find_first_not_of(L"0123456789") != std::wstring::npos)
+            continue;
+        const std::string command = FileBytes(L"Z:\\proc\\" + folder + L"\\cmdline");
+        const std::string first = command.substr(0, command.find('\0'));
+        const std::string narrow(name.begin(), name.end());
+        const std::size_t at = first.size() - std::min(first.size(), narrow.size());
+        if (at == 0 || first[at - 1] != '\\' || _stricmp(first.c_str() + at, narrow.c_str()) != 0)
+            continue;
+        // After the name in parentheses: state, then ten fields, then user and system ticks.
+        const std::string stat = FileBytes(L"Z:\\proc\\" + folder + L"\\stat");
+        const std::size_t afterName = stat.rfind(')');
+        if (afterName == std::string::npos)
+            continue;
+        unsigned long long user = 0, system = 0;
+        if (std::sscanf(stat.c_str() + afterName + 1,
+                        " %*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %llu %llu", &user,
+                        &system) == 2)
+            cpu = static_cast<double>(user + system) * 10.0; // 100 ticks a second
+    } while (!cpu && FindNextFileW(search, &found));
+    FindClose(search);
+    return cpu;
+}
+
+// A program of the measured pair, started and run until it is shown and waits for input.
+class Program {
+public:
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+    Program() = default;
+    ~Program() { Close(); }
+
+    // Milliseconds from the start until the program's window is shown and it waits for input;
+    // nothing when it never got there.
+    std::optional<double> Start(const std::wstring& path, const std::wstring& arguments = L"") {
+        std::wstring commandLine = L"\"" + path + L"\" " + arguments;
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION info{};
+        const double started = NowMs();
+        if (!CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                            nullptr, &startup, &info))
+            return std::nullopt;
+        process_ = UniqueKernelHandle(info.hProcess);
+        name_ = path.substr(path.find_last_of(L"\\/") + 1);
+        CloseHandle(info.hThread);
+        id_ = info.dwProcessId;
+        if (WaitForInputIdle(process_.Get(), 20000) != 0)
+            return std::nullopt;
+        for (int tries = 0; (window_ = ShownWindow()) == nullptr; ++tries) {
+            if (tries == 20000)
+                return std::nullopt;
+            Sleep(0);
+        }
+        return NowMs() - started;
+    }
+
+    double PeakWorkingSetMb() const {
+        PROCESS_MEMORY_COUNTERS counters{};
+        counters.cb = sizeof counters;
+        if (!GetProcessMemoryInfo(process_.Get(), &counters, sizeof counters))
+            return 0;
+        return static_cast<double>(counters.PeakWorkingSetSize) / (1024.0 * 1024.0);
+    }
+
+    // All its threads' CPU time so far.
+    double CpuMs() const {
+        if (UnderWine())
+            return UnixProcessCpuMs(name_).value_or(0);
+        FILETIME created, exited, kernel, user;
+        if (!GetProcessTimes(process_.Get(), &created, &exited, &kernel, &user))
+            return 0;
+        return tarnwick::CpuMs(kernel, user);
+    }
+
+    HWND Window() const { return window_; }
+    HWND Control(int id) const { return GetDlgItem(window_, id); }
+
+    // Closes its window as a user would, and waits for the end.
+    void Close() {
+        if (!process_)
+            return;
+        if (window_ != nullptr)
+            PostMessageW(window_, WM_CLOSE, 0, 0);
+        if (WaitForSingleObject(process_.Get(), 10000) != WAIT_OBJECT_0)
+            TerminateProcess(process_.Get(), 1);
+        process_.Reset();
+        window_ = nullptr;
+    }
+
+private:
+    HWND ShownWindow() const {
+        struct Search {
+            DWORD id;
+            HWND found;
+        } search{id_, nullptr};
+        EnumWindows(
+            [](HWND window, LPARAM parameter) -> BOOL {
+                auto& wanted = *reinterpret_cast<Search*>(parameter);
+                DWORD owner = 0;
+                GetWindowThreadProcessId(window, &owner);
+                if (owner != wanted.id || !IsWindowVisible(window))
+                    return TRUE;
+                wanted.found = window;
+                return FALSE;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        return search.found;
+    }
+
+    UniqueKernelHandle process_;
+    std::wstring name_;
+    DWORD id_ = 0;
+    HWND window_ = nullptr;
+};
+
+int Id(ControlId id) {
+    return static_cast<int>(id);
+}
+
+struct Options {
+    std::wstring tarnwick;
+    std::wstring bare;
+    bool quick = false;
+};
+
+// Start-up to shown and idle, and the peak working set then; Tarnwick's settings are stored.
+bool MeasureStartUp(const Options& options) {
+    std::vector<double> startTarnwick, startBare, setTarnwick, setBare;
+    const int runs = options.quick ? 3 : 21;
+    for (int run = -1; run < runs; ++run) { // run -1 warms both up
+        for (int turn = 0; turn < 2; ++turn) {
+            const bool tarnwick = (turn + run) % 2 == 0; // each goes first half of the time
+            Program program;
+            const auto time = program.Start(tarnwick ? options.tarnwick : options.bare);
+            if (!time) {
+                std::fprintf(stderr, "bench: %s did not start\n", tarnwick ? "Tarnwick" : "bare");
+                return false;
+            }
+            if (run < 0)
+                continue;
+            (tarnwick ? startTarnwick : startBare).push_back(*time);
+            (tarnwick ? setTarnwick : setBare).push_back(program.PeakWorkingSetMb());
+        }
+    }
+    Row("start-up to shown and idle", Median(startTarnwick), Median(startBare), "ms", "ratio:1.2");
+    Row("peak working set", Median(setTarnwick), Median(setBare), "MB", "ratio:1.1");
+    return true;
+}
+
+// One keystroke into the miles box until the outputs are painted, against one into a bare edit
+// box; each types a digit and takes it back again.
+bool MeasureKeystroke(const Options& options) {
+    Program tarnwick, bare;
+    if (!tarnwick.Start(options.tarnwick) || !bare.Start(options.bare, L"--edit"))
+        return false;
+    HWND miles = tarnwick.Control(Id(ControlId::txtMilesRemaining));
+    HWND minutes = tarnwick.Control(Id(ControlId::txtMinutesRemaining));
+    HWND edit = bare.Control(1);
+    const std::pair<HWND, HWND> boxes[] = {{miles, tarnwick.Window()}, {edit, bare.Window()}};
+    for (const auto& [box, window] : boxes) {
+        SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"100"));
+        SendMessageW(box, EM_SETSEL, 3, 3);
+    }
+    const auto type = [](HWND box, HWND window, wchar_t key) {
+        const double started = NowMs();
+        SendMessageW(box, WM_CHAR, key, 1);
+        RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        return (NowMs() - started) * 1000.0;
+    };
+    std::vector<double> keyTarnwick, keyBare;
+    const int keys = options.quick ? 20 : 400;
+    for (int key = 0; key < keys; ++key) {
+        const wchar_t typed = key % 2 == 0 ? L'5' : L'\b';
+        keyTarnwick.push_back(type(miles, tarnwick.Window(), typed));
+        keyBare.push_back(type(edit, bare.Window(), typed));
+    }
+    wchar_t shown[32] = {};
+    SendMessageW(minutes, WM_GETTEXT, std::size(shown), reinterpret_cast<LPARAM>(shown));
+    if (shown[0] == L'\0') {
+        std::fprintf(stderr, "bench: the keystrokes left no minutes to show\n");
+        return false;
+    }
+    Row("keystroke until the outputs show", Median(keyTarnwick), Median(keyBare), "us",
+        "value:1000");
+    return true;
+}
+
+// A two-byte value a batch writes, as the version exchange does.
+struct RawWrite {
+    std::int32_t offset;
+    const std::uint16_t* value;
+};
+
+// The client side of the link, done by hand with the same calls: opening it with its version
+// exchange and the sleep that follows, batches of reads, and closing it.
+class RawLink {
+public:
+    ~RawLink() { Close(); }
+
+    bool Open() {
+        window_ = FindWindowExA(nullptr, nullptr, link::kModuleClass, nullptr);
+        message_ = RegisterWindowMessageA(link::kMessageName);
+        char name[64];
+        std::snprintf(name, sizeof name, "FSASMLIB:IPC:%lX:2", GetCurrentProcessId());
+        atom_ = GlobalAddAtomA(name);
+        mapping_ = UniqueKernelHandle(CreateFileMappingA(
+            INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, link::kBlockSize, name));
+        if (window_ == nullptr || atom_ == 0 || !mapping_)
+            return false;
+        view_ = UniqueMappedView(MapViewOfFile(mapping_.Get(), FILE_MAP_WRITE, 0, 0, 0));
+        if (!view_)
+            return false;
+        const link::SimOffset versions[] = {link::kModuleVersion, link::kSimVersion};
+        std::uint32_t values[2] = {};
+        const std::uint16_t clientVersion = 0;
+        const bool exchanged = Exchange(versions, std::as_writable_bytes(std::span(values)),
+                                        {link::kClientVersion.offset, &clientVersion});
+        Sleep(link::kVersionSleepMs);
+        return exchanged && values[0] >= link::kMinModuleVersion &&
+               values[1] >> 16 == link::kSimVersionTag;
+    }
+
+    void Close() {
+        if (atom_ != 0)
+            GlobalDeleteAtom(atom_);
+        atom_ = 0;
+        view_.Reset();
+        mapping_.Reset();
+    }
+
+    // The records for `reads` (and a two-byte write), sent, and each read's data copied out.
+    bool Exchange(std::span<const link::SimOffset> reads, std::span<std::byte> data,
+                  RawWrite write = {0, nullptr}) {
+        auto* block = static_cast<std::byte*>(view_.Get());
+        std::size_t at = 0;
+        const auto put = [&](std::uint32_t id, std::int32_t offset, std::int32_t size) {
+            const std::uint32_t header[] = {id, static_cast<std::uint32_t>(offset),
+                                            static_cast<std::uint32_t>(size), 1};
+            const std::size_t headerSize = id == 1 ? 16 : 12;
+            std::memcpy(block + at, header, headerSize);
+            at += headerSize;
+        };
+        for (const link::SimOffset& read : reads) {
+            put(1, read.offset, read.size);
+            std::memset(block + at, 0, static_cast<std::size_t>(read.size));
+            at += static_cast<std::size_t>(read.size);
+        }
+        if (write.value != nullptr) {
+            put(2, write.offset, 2);
+            std::memcpy(block + at, write.value, 2);
+            at += 2;
+        }
+        std::memset(block + at, 0, 4);
+        DWORD_PTR reply = 0;
+        if (SendMessageTimeoutA(window_, message_, atom_, 0, SMTO_BLOCK, link::kSendTimeoutMs,
+                                &reply) == 0 ||
+            reply != link::kReplyProcessed)
+            return false;
+        at = 0;
+        std::size_t out = 0;
+        for (const link::SimOffset& read : reads) {
+            std::memcpy(data.data() + out, block + at + 16, static_cast<std::size_t>(read.size));
+            at += 16 + static_cast<std::size_t>(read.size);
+            out += static_cast<std::size_t>(read.size);
+        }
+        return true;
+    }
+
+private:
+    HWND window_ = nullptr;
+    UINT message_ = 0;
+    UniqueKernelHandle mapping_;
+    UniqueMappedView view_;
+    ATOM atom_ = 0;
+};
+
+// The distance button's read on Tarnwick's link, as its link thread runs it, against the same
+// calls made by hand: each read opens a link afresh, versions and their sleep included.
+bool MeasureRead(const Options& options) {
+    StandinProcess standin;
+    std::string output;
+    if (!standin.Start("--text=0x0C29:42.5", output)) {
+        std::fprintf(stderr, "bench: the stand-in did not start: %s\n", output.c_str());
+        return false;
+    }
+    WinLinkPort port;
+    RecordingMessageBox boxes;
+    FSFunctions sim(port, boxes, AnsiText);
+    RawLink raw;
+    const link::SimOffset distance[] = {link::kDme1Distance};
+    std::byte data[5] = {};
+    std::wstring miles;
+    const auto assign = [&miles](Field, const std::wstring& text) { miles = text; };
+    std::vector<double> readTarnwick, readRaw;
+    const int reads = options.quick ? 5 : 41;
+    for (int read = 0; read < reads; ++read) {
+        double started = NowMs();
+        ReadDistance(sim, DistanceOption::optDistDME1, L'.', assign);
+        readTarnwick.push_back(NowMs() - started);
+        started = NowMs();
+        raw.Close();
+        if (!raw.Open() || !raw.Exchange(distance, data))
+            return false;
+        readRaw.push_back(NowMs() - started);
+    }
+    if (miles != L"43" || !boxes.texts.empty() || std::memcmp(data, "42.5", 4) != 0) {
+        std::fprintf(stderr, "bench: the read gave \"%ls\"\n", miles.c_str());
+        return false;
+    }
+    Row("one distance read", Median(readTarnwick), Median(readRaw), "ms", "ratio:1.02");
+    return true;
+}
+
+// The CPU Tarnwick spends following a flying stand-in once a second, against the same batch of
+// reads done by hand once a second, over the same minute.
+bool MeasureFollow(const Options& options) {
+    StandinProcess standin;
+    std::string output;
+    if (!standin.Start("--fly", output))
+        return false;
+    Program tarnwick;
+    if (!tarnwick.Start(options.tarnwick))
+        return false;
+    SendMessageW(tarnwick.Control(Id(ControlId::optDistDME1)), BM_CLICK, 0, 0);
+    SendMessageW(tarnwick.Control(Id(ControlId::optDME1)), BM_CLICK, 0, 0);
+    PostMessageW(tarnwick.Window(), WM_COMMAND, static_cast<WPARAM>(MenuId::mnuFollow), 0);
+    Sleep(2000); // connected and following
+
+    const link::SimOffset batch[] = {link::kDme1Speed, link::kAltitude, link::kDme1Distance,
+                                     link::kGroundSpeed, link::kVerticalSpeed};
+    const double seconds = options.quick ? 5 : 60;
+    double rawCpuMs = 0;
+    bool rawOk = true;
+    std::thread byHand([&] {
+        RawLink raw;
+        rawOk = raw.Open();
+        std::byte data[32];
+        const auto threadCpu = [] {
+            FILETIME created, exited, kernel, user;
+            GetThreadTimes(GetCurrentThread(), &created, &exited, &kernel, &user);
+            return CpuMs(kernel, user);
+        };
+        const double cpuBefore = threadCpu();
+        const double started = NowMs();
+        for (int second = 0; rawOk && second < static_cast<int>(seconds); ++second) {
+            rawOk = raw.Exchange(batch, data);
+            const double next = started + 1000.0 * (second + 1);
+            Sleep(static_cast<DWORD>(std::max(0.0, next - NowMs())));
+        }
+        rawCpuMs = threadCpu() - cpuBefore;
+    });
+    const double cpuBefore = tarnwick.CpuMs();
+    const double started = NowMs();
+    byHand.join();
+    const double elapsed = NowMs() - started;
+    const double tarnwickCpuMs = tarnwick.CpuMs() - cpuBefore;
+    if (!rawOk)
+        return false;
+    Row("follow mode at 1 s, CPU", 100.0 * tarnwickCpuMs / elapsed, 100.0 * rawCpuMs / elapsed,
+        "% of a core", "value:0.5");
+    return true;
+}
+
+// The longest a message waits for Tarnwick's window while a read waits on a module that takes
+// its time over every request, against the same messages to a bare window.
+bool MeasureAnswer(const Options& options) {
+    const int stallMs = options.quick ? 300 : 1500;
+    StandinProcess standin;
+    std::string output;
+    if (!standin.Start("--stall-ms=" + std::to_string(stallMs), output))
+        return false;
+    Program tarnwick, bare;
+    if (!tarnwick.Start(options.tarnwick) || !bare.Start(options.bare))
+        return false;
+    SendMessageW(tarnwick.Control(Id(ControlId::optDistDME1)), BM_CLICK, 0, 0);
+    HWND button = tarnwick.Control(Id(ControlId::btnReadFSDistance));
+    PostMessageW(button, BM_CLICK, 0, 0);
+    const auto answer = [](HWND window) {
+        const double started = NowMs();
+        DWORD_PTR result = 0;
+        SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &result);
+        return NowMs() - started;
+    };
+    double longestTarnwick = 0, longestBare = 0;
+    bool sawWaiting = false;
+    const double started = NowMs();
+    // Until the read is done and its button is back, for a stalled connect and read at most.
+    while (NowMs() - started < 4.0 * stallMs + 2000) {
+        longestTarnwick = std::max(longestTarnwick, answer(tarnwick.Window()));
+        longestBare = std::max(longestBare, answer(bare.Window()));
+        const bool waiting = !IsWindowEnabled(button);
+        sawWaiting = sawWaiting || waiting;
+        if (sawWaiting && !waiting)
+            break;
+    }
+    if (!sawWaiting || !IsWindowEnabled(button)) {
+        std::fprintf(stderr, "bench: the stalled read did not %s\n", sawWaiting ? "end" : "start");
+        return false;
+    }
+    Row("longest answer while a read waits", longestTarnwick, longestBare, "ms", "value:50");
+    return true;
+}
+
+} // namespace
+} // namespace tarnwick
+
+int wmain(int argc, wchar_t** argv) {
+    tarnwick::Options options;
+    std::vector<std::wstring> paths;
+    for (int i = 1; i < argc; ++i) {
+        if (std::wcscmp(argv[i], L"--quick") == 0)
+            options.quick = true;
+        else
+            paths.emplace_back(argv[i]);
+    }
+    if (paths.size() != 2) {
+        std::fprintf(stderr, "usage: tarnwick_bench TARNWICK_EXE BARE_WINDOW_EXE [--quick]\n");
+        return 2;
+    }
+    options.tarnwick = paths[0];
+    options.bare = paths[1];
+    const bool ok = tarnwick::MeasureStartUp(options) && tarnwick::MeasureKeystroke(options) &&
+                    tarnwick::MeasureRead(options) && tarnwick::MeasureFollow(options) &&
+                    tarnwick::MeasureAnswer(options);
+    return ok ? 0 : 1;
+}
