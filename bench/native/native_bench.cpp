@@ -1,0 +1,242 @@
+// Tarnwick's portable work beside its floor, natively, with Google Benchmark: each figure against
+// the same job done the plain way with the C library or a hand loop, both run in the same
+// process, their repetitions interleaved at random.
+//
+// Prints one line a figure, as the Windows bench does: name, Tarnwick's median, the floor's
+// median, the unit and the target, tab separated.
+//
+//   tarnwick_native_bench [--quick] [Google Benchmark's own flags]
+#include "calc/descent_calculator.h"
+#include "calc/number_text.h"
+#include "simlink/request_block.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <cwchar>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace tarnwick {
+namespace {
+
+// The seven boxes as plain strings, the least a FieldTexts can be.
+class ArrayFieldTexts : public FieldTexts {
+public:
+    ArrayFieldTexts() {
+        texts_ = {L"120", L"450", L"35000", L"3000", L"32000", L"16.0", L"2000.0"};
+    }
+    std::wstring Text(Field field) const override { return texts_[Index(field)]; }
+    void SetText(Field field, const std::wstring& text) override { texts_[Index(field)] = text; }
+
+private:
+    static std::size_t Index(Field field) { return static_cast<std::size_t>(field); }
+    std::array<std::wstring, 7> texts_;
+};
+
+constexpr Field kInputs[] = {Field::txtMilesRemaining, Field::txtSpeed, Field::txtAltitudeNow,
+                             Field::txtAltitudeTarget};
+
+// One keystroke's recalculation, over the texts as the window holds them.
+void RecalcTarnwick(benchmark::State& state) {
+    ArrayFieldTexts texts;
+    DescentCalculator calculator(texts, L'.');
+    const Field input = kInputs[state.range(0)];
+    for (auto _ : state) {
+        calculator.InputChanged(input);
+        benchmark::ClobberMemory();
+    }
+}
+
+// The same with the C library: every input parsed afresh, the outputs printed.
+void RecalcFloor(benchmark::State& state) {
+    ArrayFieldTexts texts;
+    const Field input = kInputs[state.range(0)];
+    const auto whole = [&texts](Field field) {
+        return std::wcstol(texts.Text(field).c_str(), nullptr, 10);
+    };
+    const auto fixed = [](double value) {
+        wchar_t text[32];
+        std::swprintf(text, std::size(text), L"%.1f", value);
+        return std::wstring(text);
+    };
+    for (auto _ : state) {
+        if (input == Field::txtAltitudeNow || input == Field::txtAltitudeTarget) {
+            texts.SetText(
+                Field::txtAltitudeRemaining,
+                std::to_wstring(whole(Field::txtAltitudeNow) - whole(Field::txtAltitudeTarget)));
+        } else {
+            const double minutes =
+                static_cast<double>(whole(Field::txtMilesRemaining)) / whole(Field::txtSpeed) * 60;
+            texts.SetText(Field::txtMinutesRemaining, fixed(minutes));
+        }
+        const long minutes = whole(Field::txtMinutesRemaining);
+        if (minutes > 0) {
+            texts.SetText(Field::txtReqDescentRate,
+                          fixed(static_cast<double>(whole(Field::txtAltitudeRemaining)) / minutes));
+        }
+        benchmark::ClobberMemory();
+    }
+}
+
+// A typical box, and the longest kind of text the parse takes apart.
+const wchar_t* const kWholeTexts[] = {L"35000", L"  -1234567890123456789.5678901234e-10  "};
+
+void ParseWholeTarnwick(benchmark::State& state) {
+    const std::wstring text = kWholeTexts[state.range(0)];
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ParseWhole(text, L'.'));
+}
+
+void ParseWholeFloor(benchmark::State& state) {
+    const std::wstring text = kWholeTexts[state.range(0)];
+    for (auto _ : state)
+        benchmark::DoNotOptimize(std::wcstod(text.c_str(), nullptr));
+}
+
+// Minutes as the window shows them, and the largest value the mask prints in full.
+constexpr double kFixedValues[] = {7.2, 1.7976931348623157e308};
+
+void FormatFixedTarnwick(benchmark::State& state) {
+    const double value = kFixedValues[state.range(0)];
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FormatFixed(value, 1, L'.'));
+}
+
+void FormatFixedFloor(benchmark::State& state) {
+    const double value = kFixedValues[state.range(0)];
+    for (auto _ : state) {
+        wchar_t text[400];
+        std::swprintf(text, std::size(text), L"%.1f", value);
+        benchmark::DoNotOptimize(std::wstring(text));
+    }
+}
+
+// A block as full as it gets of four-byte reads, each delivered to its buffer.
+struct FullBlock {
+    std::vector<std::byte> block = std::vector<std::byte>(link::kBlockSize);
+    std::vector<std::uint32_t> values;
+    std::vector<QueuedRead> reads;
+
+    FullBlock() {
+        std::size_t at = 0;
+        while (RecordFits(at, kReadHeaderSize, 4)) {
+            at = PutReadRecord(Block(), at, 0x0574, 4, static_cast<std::uint32_t>(reads.size()));
+            reads.push_back({static_cast<std::uint32_t>(reads.size()), 4, {}});
+        }
+        PutTerminator(Block(), at);
+        values.resize(reads.size());
+        for (std::size_t i = 0; i < reads.size(); ++i)
+            reads[i].destination = std::as_writable_bytes(std::span(&values[i], 1));
+    }
+    BlockSpan Block() { return BlockSpan(block.data(), link::kBlockSize); }
+};
+
+void BlockWalkTarnwick(benchmark::State& state) {
+    FullBlock full;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(DeliverReads(full.Block(), full.reads));
+        benchmark::ClobberMemory();
+    }
+}
+
+// The same walk by hand: header, size check, copy, with nothing kept on the way.
+void BlockWalkFloor(benchmark::State& state) {
+    FullBlock full;
+    for (auto _ : state) {
+        std::size_t at = 0;
+        for (std::size_t i = 0; i < full.reads.size(); ++i) {
+            std::uint32_t header[4];
+            std::memcpy(header, full.block.data() + at, sizeof header);
+            if (header[0] != kReadRecordId || header[2] != 4)
+                break;
+            std::memcpy(&full.values[i], full.block.data() + at + sizeof header, 4);
+            at += sizeof header + 4;
+        }
+        benchmark::ClobberMemory();
+    }
+}
+
+BENCHMARK(RecalcTarnwick)->DenseRange(0, 3);
+BENCHMARK(RecalcFloor)->DenseRange(0, 3);
+BENCHMARK(ParseWholeTarnwick)->DenseRange(0, 1);
+BENCHMARK(ParseWholeFloor)->DenseRange(0, 1);
+BENCHMARK(FormatFixedTarnwick)->DenseRange(0, 1);
+BENCHMARK(FormatFixedFloor)->DenseRange(0, 1);
+BENCHMARK(BlockWalkTarnwick);
+BENCHMARK(BlockWalkFloor);
+
+// Keeps each benchmark's median and prints the pairs as rows.
+class RowReporter : public benchmark::BenchmarkReporter {
+public:
+    bool ReportContext(const Context&) override { return true; }
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                medians_[run.run_name.str()] = run.GetAdjustedRealTime();
+        }
+    }
+    void Finalize() override {
+        static const char* const inputs[] = {"miles", "speed", "altitude now", "target altitude"};
+        for (int i = 0; i < 4; ++i) {
+            char figure[64];
+            std::snprintf(figure, sizeof figure, "recalculation, a keystroke in %s", inputs[i]);
+            Print(figure, "Recalc", i, "value:1000");
+        }
+        Print("ParseWhole, a typical box", "ParseWhole", 0, "-");
+        Print("ParseWhole, a long number", "ParseWhole", 1, "-");
+        Print("FormatFixed, minutes", "FormatFixed", 0, "-");
+        Print("FormatFixed, the largest value", "FormatFixed", 1, "-");
+        Print("walk of a full block", "BlockWalk", -1, "-");
+    }
+
+private:
+    void Print(const char* figure, const char* name, int argument, const char* target) {
+        const auto median = [&](const char* side) {
+            char run[64];
+            if (argument < 0)
+                std::snprintf(run, sizeof run, "%s%s", name, side);
+            else
+                std::snprintf(run, sizeof run, "%s%s/%d", name, side, argument);
+            return medians_[run];
+        };
+        std::printf("%s\t%.4g\t%.4g\tns\t%s\n", figure, median("Tarnwick"), median("Floor"),
+                    target);
+    }
+    std::map<std::string, double> medians_;
+};
+
+} // namespace
+} // namespace tarnwick
+
+int main(int argc, char** argv) {
+    bool quick = false;
+    std::vector<char*> arguments{argv[0]};
+    std::string repetitions = "--benchmark_repetitions=15";
+    std::string minTime = "--benchmark_min_time=0.05";
+    std::string interleaving = "--benchmark_enable_random_interleaving=true";
+    std::string aggregates = "--benchmark_report_aggregates_only=true";
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--quick") == 0)
+            quick = true;
+    }
+    if (quick) {
+        repetitions = "--benchmark_repetitions=3";
+        minTime = "--benchmark_min_time=0.005";
+    }
+    for (std::string* flag : {&repetitions, &minTime, &interleaving, &aggregates})
+        arguments.push_back(flag->data());
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--quick") != 0)
+            arguments.push_back(argv[i]);
+    }
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    tarnwick::RowReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
