@@ -4,13 +4,9 @@
 #include "settings/win32/registry_settings_store.h"
 #include "win32/message_loop.h"
 
-#include <commctrl.h>
 #include <windows.h>
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&controls);
-
     tarnwick::RegistrySettingsStore store;
     tarnwick::MainWindow window(store, tarnwick::UserDecimalSeparator());
     if (!window.Create(instance))

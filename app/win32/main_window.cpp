@@ -156,15 +156,18 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
+// Each control is made once, at its place for the window's DPI and in its font.
 bool MainWindow::OnCreate() {
     const UINT dpi = GetDpiForWindow(window_);
+    DpiResources resources = MakeDpiResources(dpi);
     const ControlKind none = ControlKind::Label;
     ControlKind previous = none;
     for (ControlId id : MainTabOrder()) {
         const ControlDesign& design = Design(id);
         const bool startsGroup =
             design.kind != ControlKind::Option || previous != ControlKind::Option;
-        HWND control = CreateDesignedControl(design, startsGroup, window_, instance_, dpi);
+        HWND control = CreateDesignedControl(design, startsGroup, window_, instance_, dpi,
+                                             FontFor(design, resources));
         if (control == nullptr)
             return false;
         controls_[ControlIndex(id)] = control;
@@ -172,35 +175,44 @@ bool MainWindow::OnCreate() {
             texts_.Attach(*field, control);
         previous = design.kind;
     }
-    if (!panel_.Create(window_, instance_, dpi))
+    if (!panel_.Create(window_, instance_, dpi, resources.font.Get()))
         return false;
-    ApplyDpi(dpi);
+    UseDpiResources(std::move(resources));
     const SIZE size = MainWindowSize(kStyle, kExStyle, dpi, false);
     SetWindowPos(window_, nullptr, 0, 0, size.cx, size.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     return true;
 }
 
-// The font and the icons for `dpi`, and every control at its designed place. The old font and
-// icons are destroyed only once nothing uses them any more.
+MainWindow::DpiResources MainWindow::MakeDpiResources(UINT dpi) const {
+    return {CreateMessageFont(dpi), CreateLabelFont(dpi),
+            LoadIconForDpi(instance_, IDI_TARNWICK, dpi, false),
+            LoadIconForDpi(instance_, IDI_TARNWICK, dpi, true)};
+}
+
+// The old fonts and icons are destroyed only once nothing uses them any more.
+void MainWindow::UseDpiResources(DpiResources resources) {
+    SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(resources.bigIcon.Get()));
+    SendMessageW(window_, WM_SETICON, ICON_SMALL,
+                 reinterpret_cast<LPARAM>(resources.smallIcon.Get()));
+    dpiResources_ = std::move(resources);
+}
+
+HFONT MainWindow::FontFor(const ControlDesign& design, const DpiResources& resources) const {
+    return design.kind == ControlKind::Label ? resources.labelFont.Get() : resources.font.Get();
+}
+
+// Every control at its designed place for the new DPI, in the new fonts.
 void MainWindow::ApplyDpi(UINT dpi) {
-    UniqueFont font = CreateMessageFont(dpi);
-    UniqueFont labelFont = CreateLabelFont(dpi);
-    UniqueIcon bigIcon = LoadIconForDpi(instance_, IDI_TARNWICK, dpi, false);
-    UniqueIcon smallIcon = LoadIconForDpi(instance_, IDI_TARNWICK, dpi, true);
-    SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon.Get()));
-    SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon.Get()));
+    DpiResources resources = MakeDpiResources(dpi);
     for (const ControlDesign& design : MainControls()) {
         HWND control = Control(design.id);
-        HFONT controlFont = design.kind == ControlKind::Label ? labelFont.Get() : font.Get();
-        PlaceWindow(control, PlacedRect(design, dpi, CaptionWidth(controlFont, design.caption)));
-        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(controlFont), TRUE);
+        HFONT font = FontFor(design, resources);
+        PlaceWindow(control, PlacedRect(design, dpi, CaptionWidth(font, design.caption)));
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     }
-    panel_.ApplyDpi(dpi, font.Get());
-    font_ = std::move(font);
-    labelFont_ = std::move(labelFont);
-    bigIcon_ = std::move(bigIcon);
-    smallIcon_ = std::move(smallIcon);
+    panel_.ApplyDpi(dpi, resources.font.Get());
+    UseDpiResources(std::move(resources));
 }
 
 void MainWindow::OnDpiChanged(UINT dpi, const RECT& suggested) {

@@ -66,6 +66,16 @@ private:
     void OnActivate(WPARAM wParam);
     void OnNextDialogControl(WPARAM wParam, LPARAM lParam);
     void OnDpiChanged(UINT dpi, const RECT& suggested);
+    // The fonts and icons for a DPI: made first, put in use once the controls are in place.
+    struct DpiResources {
+        UniqueFont font;
+        UniqueFont labelFont;
+        UniqueIcon bigIcon;
+        UniqueIcon smallIcon;
+    };
+    DpiResources MakeDpiResources(UINT dpi) const;
+    void UseDpiResources(DpiResources resources);
+    HFONT FontFor(const ControlDesign& design, const DpiResources& resources) const;
     void ApplyDpi(UINT dpi);
     void SelectAllAgain(ControlId box);
 
@@ -130,10 +140,7 @@ private:
     HWND lastFocus_ = nullptr;
     // Off while the controls are made, so that nothing is recalculated or stored before Form_Load.
     bool eventsOn_ = false;
-    UniqueFont font_;
-    UniqueFont labelFont_;
-    UniqueIcon bigIcon_;
-    UniqueIcon smallIcon_;
+    DpiResources dpiResources_;
     UniqueAccelerators accelerators_;
 };
 

@@ -24,12 +24,18 @@ void SetTextIfChanged(HWND box, const std::wstring& text) {
         SetWindowTextW(box, text.c_str());
 }
 
+UniqueFont PanelLabelFont(UINT dpi) {
+    return CreateFittingFont(dpi, [dpi](HFONT font) { return PanelLabelsFit(font, dpi); });
+}
+
 } // namespace
 
-bool ProfilePanel::Create(HWND parent, HINSTANCE instance, UINT dpi) {
+bool ProfilePanel::Create(HWND parent, HINSTANCE instance, UINT dpi, HFONT boxFont) {
+    labelFont_ = PanelLabelFont(dpi);
     const auto designs = PanelControls();
     for (std::size_t i = 0; i < designs.size(); ++i) {
-        controls_[i] = CreateDesignedControl(designs[i], true, parent, instance, dpi, false);
+        HFONT font = designs[i].kind == ControlKind::Label ? labelFont_.Get() : boxFont;
+        controls_[i] = CreateDesignedControl(designs[i], true, parent, instance, dpi, font, false);
         if (controls_[i] == nullptr)
             return false;
     }
@@ -37,8 +43,7 @@ bool ProfilePanel::Create(HWND parent, HINSTANCE instance, UINT dpi) {
 }
 
 void ProfilePanel::ApplyDpi(UINT dpi, HFONT boxFont) {
-    UniqueFont labelFont =
-        CreateFittingFont(dpi, [dpi](HFONT font) { return PanelLabelsFit(font, dpi); });
+    UniqueFont labelFont = PanelLabelFont(dpi);
     const auto designs = PanelControls();
     for (std::size_t i = 0; i < designs.size(); ++i) {
         HFONT font = designs[i].kind == ControlKind::Label ? labelFont.Get() : boxFont;

@@ -21,8 +21,9 @@ public:
     ProfilePanel(SettingsStore& store, wchar_t decimalSeparator)
         : store_(store), decimalSeparator_(decimalSeparator) {}
 
-    // Its controls, hidden, in `parent` after the classic ones: last in the tab order.
-    bool Create(HWND parent, HINSTANCE instance, UINT dpi);
+    // Its controls, hidden, in `parent` after the classic ones (last in the tab order), at their
+    // places for `dpi`: the boxes in `boxFont`, the labels in the panel's own font.
+    bool Create(HWND parent, HINSTANCE instance, UINT dpi, HFONT boxFont);
     // Every control at its place for `dpi`; the boxes in `boxFont`, the labels in a font of the
     // panel's own, fitted to them (so that they never make the classic labels' font smaller).
     void ApplyDpi(UINT dpi, HFONT boxFont);

@@ -51,9 +51,9 @@ ControlClass ClassOf(const ControlDesign& control) {
 } // namespace
 
 HWND CreateDesignedControl(const ControlDesign& control, bool startsGroup, HWND parent,
-                           HINSTANCE instance, UINT dpi, bool visible) {
+                           HINSTANCE instance, UINT dpi, HFONT font, bool visible) {
     const ControlClass cls = ClassOf(control);
-    const PixelRect rect = ControlRect(control, dpi);
+    const PixelRect rect = PlacedRect(control, dpi, CaptionWidth(font, control.caption));
     const DWORD style =
         WS_CHILD | (visible ? WS_VISIBLE : 0) | cls.style | (startsGroup ? WS_GROUP : 0);
     HWND window = CreateWindowExW(cls.exStyle, cls.className, control.caption, style, rect.left,
@@ -62,6 +62,7 @@ HWND CreateDesignedControl(const ControlDesign& control, bool startsGroup, HWND 
                                   instance, nullptr);
     if (window == nullptr)
         return nullptr;
+    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     if (control.kind == ControlKind::TextBox)
         SendMessageW(window, EM_SETLIMITTEXT, 0, 0); // no length limit beyond the control's own
     if (control.note == ControlNote::Selected)

@@ -9,10 +9,11 @@
 
 namespace tarnwick {
 
-// Creates one control as designed. `startsGroup` gives it WS_GROUP: every control starts a
-// group except the options after the first of their frame, so that arrow keys stay in a frame.
+// Creates one control as designed, at its place for `dpi` in `font`. `startsGroup` gives it
+// WS_GROUP: every control starts a group except the options after the first of their frame, so
+// that arrow keys stay in a frame.
 HWND CreateDesignedControl(const ControlDesign& control, bool startsGroup, HWND parent,
-                           HINSTANCE instance, UINT dpi, bool visible = true);
+                           HINSTANCE instance, UINT dpi, HFONT font, bool visible = true);
 
 // The message font for the labels: a pixel smaller at a time (to three quarters at most) while
 // some label's caption would not fit between the client's left edge and the label's right edge.

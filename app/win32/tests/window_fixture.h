@@ -6,7 +6,6 @@
 #include "testing/win32/window_test_support.h"
 #include "win32/window_text.h"
 
-#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,11 +14,6 @@ namespace tarnwick::test {
 
 class WindowTest : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
-        InitCommonControlsEx(&controls);
-    }
-
     void TearDown() override {
         window.reset();
         Pump(nullptr);
