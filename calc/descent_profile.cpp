@@ -1,6 +1,7 @@
 // The descent profile's arithmetic on exact values, and the texts the panel shows for it.
 #include "calc/descent_profile.h"
 
+#include "base/decimal_text.h"
 #include "calc/number_text.h"
 
 #include <algorithm>
@@ -153,8 +154,8 @@ std::wstring FormatMinutesSeconds(double seconds) {
     const auto rounded = ParseNumber(FormatFixed(seconds, 0, L'.'), L'.');
     const auto whole = static_cast<std::int64_t>(rounded.value_or(0));
     const std::int64_t secondsPastMinute = whole % 60;
-    return std::to_wstring(whole / 60) + (secondsPastMinute < 10 ? L":0" : L":") +
-           std::to_wstring(secondsPastMinute);
+    return DecimalText(whole / 60) + (secondsPastMinute < 10 ? L":0" : L":") +
+           DecimalText(secondsPastMinute);
 }
 
 } // namespace tarnwick

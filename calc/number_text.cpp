@@ -1,9 +1,11 @@
 // Number texts, handled as exact decimal digits so that rounding never depends on binary doubles.
 #include "calc/number_text.h"
 
-#include <charconv>
+#include "base/decimal_text.h"
+
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 namespace tarnwick {
@@ -127,31 +129,30 @@ std::optional<double> ParseNumber(std::wstring_view text, wchar_t decimalSeparat
         return std::nullopt;
     if (number->digits.empty())
         return 0.0;
+    // Digits and an exponent only, so the C locale's decimal point never matters. strtod rounds
+    // to nearest, and gives infinity for a number too large and 0 (or a denormal) for one too
+    // small, wherever its digits end up ("1" and 400 zeros has an exponent of 0).
     const std::string ascii = number->digits + "e" + std::to_string(number->exponent);
-    double value = 0;
-    const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
-    if (error == std::errc::result_out_of_range) {
-        // from_chars leaves `value` alone then. The number is too large when its leading digit
-        // stands at 10^0 or above, too small otherwise: what counts is where the digits end up,
-        // not the exponent's sign ("1" and 400 zeros has an exponent of 0).
-        const auto leadingPower =
-            static_cast<std::int64_t>(number->digits.size()) - 1 + number->exponent;
-        value = leadingPower >= 0 ? std::numeric_limits<double>::infinity() : 0.0;
-    }
+    const double value = std::strtod(ascii.c_str(), nullptr);
     return number->negative ? -value : value;
 }
 
 std::wstring FormatWhole(std::int32_t value) {
-    return std::to_wstring(value);
+    return DecimalText(value);
 }
 
 std::wstring FormatFixed(double value, int decimals, wchar_t decimalSeparator) {
     if (!std::isfinite(value))
         return L"ERR"; // no caller divides by zero; never print "inf" as if it were a number
 
-    // 15 significant digits: d.dddddddddddddde±x
+    // 15 significant digits: d.dddddddddddddde±x, with two or three exponent digits. On Windows
+    // the system's C library prints it: the C++ runtime's own printf would double the program.
     char buffer[32];
+#if defined(_WIN32)
+    _snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
+#else
     std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
+#endif
     const std::string significant = std::string(1, buffer[0]) + std::string(buffer + 2, 14);
     const int exponent = std::atoi(buffer + 17);
 

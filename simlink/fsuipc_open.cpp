@@ -4,15 +4,18 @@
 
 #include "simlink/block_bytes.h"
 
+#include <algorithm>
 #include <array>
-#include <cstdio>
+#include <charconv>
 
 namespace tarnwick {
 
 std::string BlockName(std::uint32_t processId) {
-    std::array<char, 16> hex{};
-    std::snprintf(hex.data(), hex.size(), "%X", static_cast<unsigned>(processId));
-    return std::string(link::kMessageName) + ":" + hex.data() + ":1";
+    std::array<char, 8> hex{};
+    const auto end = std::to_chars(hex.data(), hex.data() + hex.size(), processId, 16).ptr;
+    std::transform(hex.data(), end, hex.data(),
+                   [](char c) { return c >= 'a' ? c - 'a' + 'A' : c; });
+    return std::string(link::kMessageName) + ":" + std::string(hex.data(), end) + ":1";
 }
 
 bool Fsuipc::OpenLink(std::int32_t requestedKind, LinkResult& result) {

@@ -1,6 +1,7 @@
 // The About dialog's composed texts.
 #include "app/about/about_texts.h"
 
+#include "base/decimal_text.h"
 #include "tarnwick_version.h"
 
 namespace tarnwick {
@@ -10,8 +11,8 @@ std::wstring AboutCaption() {
 }
 
 std::wstring VersionText(int major, int minor, int revision) {
-    return L"Version " + std::to_wstring(major) + L"." + std::to_wstring(minor) + L"." +
-           std::to_wstring(revision);
+    return L"Version " + DecimalText(major) + L"." + DecimalText(minor) + L"." +
+           DecimalText(revision);
 }
 
 std::wstring ProgramVersionText() {

@@ -6,6 +6,18 @@
 
 #include <windows.h>
 
+#include <cstdlib>
+
+#if defined(__GLIBCXX__)
+// libstdc++'s default terminate handler names the uncaught exception's type, and with it links in
+// the whole C++ demangler, a sixth of the program. Tarnwick has no console to print it to.
+namespace __gnu_cxx {
+void __verbose_terminate_handler() {
+    std::abort();
+}
+} // namespace __gnu_cxx
+#endif
+
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     tarnwick::RegistrySettingsStore store;
     tarnwick::MainWindow window(store, tarnwick::UserDecimalSeparator());
