@@ -1,7 +1,8 @@
 // Tarnwick under Wine (or on Windows) beside its floors, each pair measured in the same run and
 // interleaved: start-up and working set against a bare window, a keystroke against a bare edit
-// box, a distance read against the same exchange done by hand, follow mode's CPU against the
-// same batches done by hand, and the window's answer while a read waits on a stalled module.
+// box in this process, a distance read against the same exchange done by hand, follow mode's CPU
+// against the same batches done by hand, and the window's answer while a read waits on a stalled
+// module.
 //
 // Prints one line a figure: name, Tarnwick's value, the floor's, the unit and the target, tab
 // separated, for scripts/bench to put in its table.
@@ -9,13 +10,17 @@
 //   tarnwick_bench.exe TARNWICK_EXE BARE_WINDOW_EXE [--quick]
 #include "app/form/main_design.h"
 #include "app/form/readout_commands.h"
+#include "app/win32/main_window.h"
+#include "settings/win32/registry_settings_store.h"
 #include "simlink/fs_functions.h"
 #include "simlink/link_contract.h"
 #include "simlink/win32/ansi_text.h"
 #include "simlink/win32/win_link_port.h"
 #include "testing/recording_message_box.h"
 #include "testing/win32/standin_process.h"
+#include "testing/win32/window_test_support.h"
 #include "win32/unique_handle.h"
+#include "win32/window_text.h"
 
 #include <psapi.h>
 #include <windows.h>
@@ -239,37 +244,66 @@ bool MeasureStartUp(const Options& options) {
     return true;
 }
 
-// One keystroke into the miles box until the outputs are painted, against one into a bare edit
-// box; each types a digit and takes it back again.
+LRESULT CALLBACK BareProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// One keystroke into the miles box of Tarnwick's own window, made in this process as the program
+// makes it and over the registry, until the outputs are painted; against one into a bare
+// window's edit box. Both in this thread, as a user's key arrives: no other process's send in
+// between. Each types a digit and takes it back again.
 bool MeasureKeystroke(const Options& options) {
-    Program tarnwick, bare;
-    if (!tarnwick.Start(options.tarnwick) || !bare.Start(options.bare, L"--edit"))
+    RegistrySettingsStore store;
+    MainWindow tarnwick(store, L'.');
+    if (!tarnwick.Create(GetModuleHandleW(nullptr)))
         return false;
-    HWND miles = tarnwick.Control(Id(ControlId::txtMilesRemaining));
-    HWND minutes = tarnwick.Control(Id(ControlId::txtMinutesRemaining));
-    HWND edit = bare.Control(1);
-    const std::pair<HWND, HWND> boxes[] = {{miles, tarnwick.Window()}, {edit, bare.Window()}};
-    for (const auto& [box, window] : boxes) {
-        SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"100"));
-        SendMessageW(box, EM_SETSEL, 3, 3);
-    }
+    tarnwick.Show(SW_SHOWNORMAL);
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = BareProc;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = L"TarnwickBenchBare";
+    RegisterClassW(&windowClass);
+    HWND bare = CreateWindowExW(0, windowClass.lpszClassName, L"Bare window",
+                                WS_OVERLAPPEDWINDOW | WS_VISIBLE, 500, 0, 400, 300, nullptr,
+                                nullptr, windowClass.hInstance, nullptr);
+    HWND edit = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_VISIBLE, 10, 10, 200,
+                                24, bare, nullptr, windowClass.hInstance, nullptr);
+    HWND window = tarnwick.Handle();
+    const auto box = [window](ControlId id) { return GetDlgItem(window, Id(id)); };
+    const std::pair<ControlId, const wchar_t*> inputs[] = {
+        {ControlId::txtSpeed, L"450"},
+        {ControlId::txtAltitudeNow, L"35000"},
+        {ControlId::txtAltitudeTarget, L"3000"},
+        {ControlId::txtMilesRemaining, L"100"},
+    };
+    for (const auto& [id, text] : inputs)
+        SendMessageW(box(id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
+    HWND miles = box(ControlId::txtMilesRemaining);
+    SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"100"));
+    SendMessageW(miles, EM_SETSEL, 3, 3);
+    SendMessageW(edit, EM_SETSEL, 3, 3);
+    test::Pump(window);
+
     const auto type = [](HWND box, HWND window, wchar_t key) {
         const double started = NowMs();
         SendMessageW(box, WM_CHAR, key, 1);
-        RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-        return (NowMs() - started) * 1000.0;
+        UpdateWindow(window);
+        const double typed = NowMs();
+        test::Pump(window);
+        return (typed - started) * 1000.0;
     };
     std::vector<double> keyTarnwick, keyBare;
     const int keys = options.quick ? 20 : 400;
     for (int key = 0; key < keys; ++key) {
         const wchar_t typed = key % 2 == 0 ? L'5' : L'\b';
-        keyTarnwick.push_back(type(miles, tarnwick.Window(), typed));
-        keyBare.push_back(type(edit, bare.Window(), typed));
+        keyTarnwick.push_back(type(miles, window, typed));
+        keyBare.push_back(type(edit, bare, typed));
     }
-    wchar_t shown[32] = {};
-    SendMessageW(minutes, WM_GETTEXT, std::size(shown), reinterpret_cast<LPARAM>(shown));
-    if (shown[0] == L'\0') {
-        std::fprintf(stderr, "bench: the keystrokes left no minutes to show\n");
+    const std::wstring minutes = WindowText(box(ControlId::txtMinutesRemaining));
+    DestroyWindow(bare);
+    if (minutes != L"13.3") {
+        std::fprintf(stderr, "bench: the keystrokes left \"%ls\" minutes\n", minutes.c_str());
         return false;
     }
     Row("keystroke until the outputs show", Median(keyTarnwick), Median(keyBare), "us",
