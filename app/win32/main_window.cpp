@@ -175,8 +175,7 @@ bool MainWindow::OnCreate() {
             texts_.Attach(*field, control);
         previous = design.kind;
     }
-    if (!panel_.Create(window_, instance_, dpi, resources.font.Get()))
-        return false;
+    panel_.Attach(window_, instance_, resources.font.Get());
     UseDpiResources(std::move(resources));
     const SIZE size = MainWindowSize(kStyle, kExStyle, dpi, false);
     SetWindowPos(window_, nullptr, 0, 0, size.cx, size.cy,
@@ -272,13 +271,13 @@ void MainWindow::SelectAllAgain(ControlId box) {
 // The classic load first, exactly as ever; then the panel, which a new user never sees.
 void MainWindow::Form_Load() {
     inputs_.LoadInputs(assignInput_);
-    if (panel_.Load(texts_))
+    if (panel_.Load())
         SetProfileShown(true);
 }
 
 void MainWindow::InputChanged(Field input) {
     inputs_.InputChanged(input);
-    panel_.Update(texts_, groundSpeed_);
+    panel_.InputsChanged(texts_, groundSpeed_);
 }
 
 void MainWindow::txtAltitudeNow_Change() {
@@ -329,12 +328,14 @@ void MainWindow::SetProfileShown(bool shown) {
     if (!shown && focus != nullptr && GetParent(focus) == window_ &&
         InPanel(static_cast<ControlId>(GetDlgCtrlID(focus))))
         SetFocus(Control(ControlId::txtMilesRemaining));
+    panel_.SetShown(shown, texts_);
+    if (panel_.Shown() != shown)
+        return; // its controls could not be made
     RECT frame{};
     GetWindowRect(window_, &frame);
     const int change = PanelHeight(GetDpiForWindow(window_)) * (shown ? 1 : -1);
     SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left,
                  frame.bottom - frame.top + change, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    panel_.SetShown(shown);
     CheckMenuItem(GetMenu(window_), static_cast<UINT>(MenuId::mnuProfile),
                   MF_BYCOMMAND | (shown ? MF_CHECKED : MF_UNCHECKED));
 }

@@ -30,19 +30,42 @@ UniqueFont PanelLabelFont(UINT dpi) {
 
 } // namespace
 
-bool ProfilePanel::Create(HWND parent, HINSTANCE instance, UINT dpi, HFONT boxFont) {
-    labelFont_ = PanelLabelFont(dpi);
+void ProfilePanel::Attach(HWND parent, HINSTANCE instance, HFONT boxFont) {
+    parent_ = parent;
+    instance_ = instance;
+    boxFont_ = boxFont;
+}
+
+// Hidden, at their places for the window's DPI, with the settings as they stand.
+bool ProfilePanel::MakeControls() {
+    const UINT dpi = GetDpiForWindow(parent_);
+    UniqueFont labelFont = PanelLabelFont(dpi);
     const auto designs = PanelControls();
+    std::array<HWND, kPanelControlCount> made{};
     for (std::size_t i = 0; i < designs.size(); ++i) {
-        HFONT font = designs[i].kind == ControlKind::Label ? labelFont_.Get() : boxFont;
-        controls_[i] = CreateDesignedControl(designs[i], true, parent, instance, dpi, font, false);
-        if (controls_[i] == nullptr)
+        HFONT font = designs[i].kind == ControlKind::Label ? labelFont.Get() : boxFont_;
+        made[i] = CreateDesignedControl(designs[i], true, parent_, instance_, dpi, font, false);
+        if (made[i] == nullptr) {
+            for (HWND control : made)
+                DestroyWindow(control); // none, or all: the panel stays as it was
             return false;
+        }
     }
+    controls_ = made;
+    labelFont_ = std::move(labelFont);
+    loading_ = true; // the settings go in as they are, not stored again
+    SetWindowTextW(Control(ControlId::txtPathAngle), settings_.pathAngle.c_str());
+    SetWindowTextW(Control(ControlId::txtFollowPeriod), settings_.followPeriod.c_str());
+    SendMessageW(Control(ControlId::chkCues), BM_SETCHECK, settings_.cues ? BST_CHECKED : 0, 0);
+    SetFollowChecked(following_);
+    loading_ = false;
     return true;
 }
 
 void ProfilePanel::ApplyDpi(UINT dpi, HFONT boxFont) {
+    boxFont_ = boxFont;
+    if (!Made())
+        return;
     UniqueFont labelFont = PanelLabelFont(dpi);
     const auto designs = PanelControls();
     for (std::size_t i = 0; i < designs.size(); ++i) {
@@ -54,29 +77,39 @@ void ProfilePanel::ApplyDpi(UINT dpi, HFONT boxFont) {
     labelFont_ = std::move(labelFont); // only now that no label uses the old one
 }
 
-bool ProfilePanel::Load(const FieldTexts& classic) {
-    const ProfileSettings settings = LoadProfileSettings(store_, decimalSeparator_);
-    loading_ = true; // the stored texts go back as they are, not stored again
-    SetWindowTextW(Control(ControlId::txtPathAngle), settings.pathAngle.c_str());
-    SetWindowTextW(Control(ControlId::txtFollowPeriod), settings.followPeriod.c_str());
-    SendMessageW(Control(ControlId::chkCues), BM_SETCHECK, settings.cues ? BST_CHECKED : 0, 0);
-    loading_ = false;
-    Update(classic);
-    return settings.shown;
+bool ProfilePanel::Load() {
+    settings_ = LoadProfileSettings(store_, decimalSeparator_);
+    return settings_.shown;
 }
 
-void ProfilePanel::SetShown(bool shown) {
+void ProfilePanel::SetShown(bool shown, const FieldTexts& classic) {
+    if (shown && !Made() && !MakeControls())
+        return;
     shown_ = shown;
+    if (shown)
+        Update(classic, groundSpeed_);
     for (HWND control : controls_)
         ShowWindow(control, shown ? SW_SHOWNA : SW_HIDE);
     SaveProfileShown(store_, shown);
 }
 
+void ProfilePanel::InputsChanged(const FieldTexts& classic, std::optional<double> groundSpeed) {
+    groundSpeed_ = groundSpeed;
+    if (shown_)
+        Update(classic, groundSpeed);
+}
+
+std::wstring ProfilePanel::PathAngleText() const {
+    return Made() ? WindowText(Control(ControlId::txtPathAngle)) : settings_.pathAngle;
+}
+
 std::optional<double> ProfilePanel::Update(const FieldTexts& classic,
                                            std::optional<double> groundSpeed) {
     groundSpeed_ = groundSpeed;
-    const Profile profile = ProfileFromFields(classic, WindowText(Control(ControlId::txtPathAngle)),
-                                              decimalSeparator_, groundSpeed);
+    const Profile profile =
+        ProfileFromFields(classic, PathAngleText(), decimalSeparator_, groundSpeed);
+    if (!shown_)
+        return profile.secondsToStartDown; // its boxes are brought up to date when shown
     const ProfileTexts& texts = profile.texts;
     for (const ProfileOutput& output : ProfileOutputs())
         SetTextIfChanged(Control(output.box), texts.*output.text);
@@ -88,30 +121,38 @@ std::optional<double> ProfilePanel::Update(const FieldTexts& classic,
 }
 
 void ProfilePanel::ShowSpeeds(const std::wstring& groundSpeed, const std::wstring& verticalSpeed) {
+    if (!Made())
+        return;
     SetTextIfChanged(Control(ControlId::txtGroundSpeed), groundSpeed);
     SetTextIfChanged(Control(ControlId::txtVerticalSpeed), verticalSpeed);
 }
 
 void ProfilePanel::ShowStatus(const std::wstring& status) {
+    if (!Made())
+        return;
     SetTextIfChanged(Control(ControlId::lblStatus), status);
 }
 
 void ProfilePanel::SetFollowChecked(bool following) {
-    SendMessageW(Control(ControlId::chkFollow), BM_SETCHECK, following ? BST_CHECKED : 0, 0);
+    following_ = following;
+    if (Made())
+        SendMessageW(Control(ControlId::chkFollow), BM_SETCHECK, following ? BST_CHECKED : 0, 0);
 }
 
 bool ProfilePanel::CuesOn() const {
+    if (!Made())
+        return settings_.cues;
     return SendMessageW(Control(ControlId::chkCues), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
 std::chrono::milliseconds ProfilePanel::FollowPeriod() const {
-    return tarnwick::FollowPeriod(WindowText(Control(ControlId::txtFollowPeriod)),
-                                  decimalSeparator_)
-        .value_or(FollowSchedule::kDefault);
+    const std::wstring seconds =
+        Made() ? WindowText(Control(ControlId::txtFollowPeriod)) : settings_.followPeriod;
+    return tarnwick::FollowPeriod(seconds, decimalSeparator_).value_or(FollowSchedule::kDefault);
 }
 
 bool ProfilePanel::OnCommand(int id, int notification, const FieldTexts& classic) {
-    if (!InPanel(static_cast<ControlId>(id)))
+    if (!InPanel(static_cast<ControlId>(id)) || !Made())
         return false;
     const auto control = static_cast<ControlId>(id);
     if (control == ControlId::txtPathAngle && notification == EN_CHANGE) {

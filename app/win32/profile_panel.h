@@ -21,23 +21,29 @@ public:
     ProfilePanel(SettingsStore& store, wchar_t decimalSeparator)
         : store_(store), decimalSeparator_(decimalSeparator) {}
 
-    // Its controls, hidden, in `parent` after the classic ones (last in the tab order), at their
-    // places for `dpi`: the boxes in `boxFont`, the labels in the panel's own font.
-    bool Create(HWND parent, HINSTANCE instance, UINT dpi, HFONT boxFont);
+    // The window the panel belongs to. Its controls are made there the first time it is shown,
+    // after the classic ones (so last in the tab order): a window that never shows it, as a new
+    // user's does not, starts without them.
+    void Attach(HWND parent, HINSTANCE instance, HFONT boxFont);
     // Every control at its place for `dpi`; the boxes in `boxFont`, the labels in a font of the
     // panel's own, fitted to them (so that they never make the classic labels' font smaller).
     void ApplyDpi(UINT dpi, HFONT boxFont);
 
-    // The remembered angle into its box (a change like any other), and whether it was shown.
-    bool Load(const FieldTexts& classic);
+    // The remembered settings, and whether it was shown.
+    bool Load();
     bool Shown() const { return shown_; }
-    // Shows or hides the controls and remembers it; the window makes room itself.
-    void SetShown(bool shown);
+    // Shows or hides the controls and remembers it; the window makes room itself. Shown, the
+    // figures are those of the classic boxes' texts.
+    void SetShown(bool shown, const FieldTexts& classic);
 
     // The figures for the classic boxes' texts as they stand, with the simulator's ground speed
-    // for the typed speed while following; the seconds to the start-down point, if any.
+    // for the typed speed while following; the seconds to the start-down point, if any. Its
+    // boxes show them while the panel is shown.
     std::optional<double> Update(const FieldTexts& classic,
                                  std::optional<double> groundSpeed = std::nullopt);
+    // A classic input changed: the figures follow while they are shown, and are worked out
+    // afresh when the panel is shown again.
+    void InputsChanged(const FieldTexts& classic, std::optional<double> groundSpeed);
     // While following: the two speeds now and what the link is doing.
     void ShowSpeeds(const std::wstring& groundSpeed, const std::wstring& verticalSpeed);
     void ShowStatus(const std::wstring& status);
@@ -50,11 +56,22 @@ public:
     // The start-down figure's colour while the path is too steep; nothing for any other box.
     std::optional<LRESULT> OnCtlColorStatic(HDC dc, HWND control) const;
 
+    // Nothing while its controls are not made.
     HWND Control(ControlId id) const;
 
 private:
+    bool Made() const { return controls_[0] != nullptr; }
+    bool MakeControls();
+    std::wstring PathAngleText() const;
+
     SettingsStore& store_;
     wchar_t decimalSeparator_;
+    HWND parent_ = nullptr;
+    HINSTANCE instance_ = nullptr;
+    HFONT boxFont_ = nullptr; // the window's
+    // What the controls start with when they are made, and stand for until then.
+    ProfileSettings settings_;
+    bool following_ = false;
     std::array<HWND, kPanelControlCount> controls_{};
     UniqueFont labelFont_;
     bool shown_ = false;
