@@ -9,6 +9,7 @@
 //
 //   tarnwick_bench.exe TARNWICK_EXE BARE_WINDOW_EXE [--quick]
 #include "app/form/main_design.h"
+#include "app/form/profile_form.h"
 #include "app/form/readout_commands.h"
 #include "app/win32/main_window.h"
 #include "settings/win32/registry_settings_store.h"
@@ -254,6 +255,7 @@ LRESULT CALLBACK BareProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 // between. Each types a digit and takes it back again.
 bool MeasureKeystroke(const Options& options) {
     RegistrySettingsStore store;
+    SaveProfileShown(store, false); // a new user's window, the classic design
     MainWindow tarnwick(store, L'.');
     if (!tarnwick.Create(GetModuleHandleW(nullptr)))
         return false;
