@@ -50,9 +50,10 @@ UniqueFont CreateFittingFont(UINT dpi, const std::function<bool(HFONT)>& fits) {
 
 namespace {
 
-// The rectangle DrawText gives `text` in `font` for `flags`, starting from `rect`.
+// The rectangle DrawText gives `text` in `font` for `flags`, starting from `rect`. A memory DC
+// like the screen's measures as the screen does, without asking the window system for a DC.
 RECT MeasuredText(HFONT font, const wchar_t* text, RECT rect, UINT flags) {
-    const WindowDC dc;
+    const MemoryDC dc;
     if (!dc)
         return RECT{};
     const SelectedObject selected(dc.Get(), font != nullptr ? font : GetStockObject(SYSTEM_FONT));

@@ -24,6 +24,24 @@ private:
     HDC dc_;
 };
 
+// A memory device context like the screen's, deleted when this goes.
+class MemoryDC {
+public:
+    MemoryDC() : dc_(CreateCompatibleDC(nullptr)) {}
+    ~MemoryDC() {
+        if (dc_ != nullptr)
+            DeleteDC(dc_);
+    }
+    MemoryDC(const MemoryDC&) = delete;
+    MemoryDC& operator=(const MemoryDC&) = delete;
+
+    HDC Get() const { return dc_; }
+    explicit operator bool() const { return dc_ != nullptr; }
+
+private:
+    HDC dc_;
+};
+
 // An object selected into a device context until this goes, then the previous one again.
 class SelectedObject {
 public:
