@@ -131,6 +131,39 @@ TEST_F(ProfilePanelTest, ItsFiguresFollowEveryKeystrokeBesideTheClassicOnes) {
     EXPECT_EQ(StoredValue(L"milesremaining"), L"90");
 }
 
+// What was typed while the panel was hidden, or before it was ever shown, shows as soon as it is:
+// the descent above at the remembered 3.5 degrees (32000 ft at 371.6 ft per NM takes 86.1 NM, so
+// start down in 33.9), then 80 NM typed while it is hidden again: 6.1 NM late, and
+// atan(32000 / (80 x 6076.12)) = 3.8 degrees needed.
+TEST_F(ProfilePanelTest, ShownAfterTypingItHasTheFiguresOfTheBoxesAsTheyStand) {
+    memory.values[{L"Tarnwick", L"profile", L"pathangle"}] = L"3.5";
+    Open();
+    Type(L"120");
+    Key(VK_TAB);
+    Type(L"450");
+    Key(VK_TAB);
+    Type(L"35000");
+    Key(VK_TAB);
+    Type(L"3000");
+
+    Key(VK_F2);
+    ASSERT_TRUE(PanelVisible());
+    EXPECT_EQ(BoxText(C::txtPathAngle), L"3.5");
+    EXPECT_EQ(BoxText(C::txtPathAngleNeeded), L"2.5");
+    EXPECT_EQ(BoxText(C::txtExactRate), L"2000");
+    EXPECT_EQ(BoxText(C::txtPlannedRate), L"2787");
+    EXPECT_EQ(BoxText(C::txtTopOfDescent), L"86.1");
+    EXPECT_EQ(BoxText(C::txtStartDownIn), L"33.9");
+    EXPECT_EQ(StoredProfile(L"pathangle"), L"3.5") << "put in its box, not stored again";
+
+    Key(VK_F2);
+    Click(C::txtMilesRemaining);
+    Type(L"80");
+    Key(VK_F2);
+    EXPECT_EQ(BoxText(C::txtStartDownIn), L"late by 6.1 NM");
+    EXPECT_EQ(BoxText(C::txtPathAngleNeeded), L"3.8");
+}
+
 // 3.5 degrees: 450 kt x 6076.12 / 60 x tan 3.5 = 2787 ft/min; 32000 ft / 371.6 ft per NM = 86.1.
 TEST_F(ProfilePanelTest, TabAndAltAReachTheAngleWhichIsRemembered) {
     StoreTheDescent();
