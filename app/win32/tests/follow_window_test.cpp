@@ -62,6 +62,24 @@ TEST_F(FollowTest, FollowsAFlyingModuleAndCuesTopOfDescent) {
     EXPECT_FALSE(LinkOpen());
 }
 
+// Hidden while following, the panel still works out when to start down: 165 NM out at a mile a
+// second, the one-minute cue comes about 4.5 s on.
+TEST_F(FollowTest, CuesComeWhileThePanelIsHidden) {
+    StartModule("--hidden --fly --ground-speed=3600 --vertical-speed=0 --text=0x0C29:165.0 "
+                "--number=0x0574:10668");
+    OpenWith(L'.');
+    window->SetInputText(Field::txtAltitudeTarget, L"3000");
+    Follow();
+    SendMessageW(window->Handle(), WM_COMMAND, MAKEWPARAM(int(MenuId::mnuProfile), 0), 0);
+    Settle();
+    ASSERT_FALSE(window->ProfileShown());
+    ASSERT_TRUE(window->Following());
+
+    EXPECT_EQ(WaitForStatus(kWithinAMinute).back(), kWithinAMinute);
+    Follow();
+    WaitForReads();
+}
+
 // The module goes away mid-follow: the status says so, no box, the boxes keep their values, and
 // once it is back (tried every 5 s) the window follows it again.
 TEST_F(FollowTest, TellsOfAModuleThatGoesAwayAndFollowsItWhenItIsBack) {
