@@ -1,13 +1,16 @@
 // Tarnwick under Wine (or on Windows) beside its floors, each pair measured in the same run and
 // interleaved: start-up and working set against a bare window, a keystroke against a bare edit
-// box in this process, a distance read against the same exchange done by hand, follow mode's CPU
-// against the same batches done by hand, and the window's answer while a read waits on a stalled
+// box in this process, a distance read against the same calls made by hand, follow mode's CPU
+// against the same batches made by hand, and the window's answer while a read waits on a stalled
 // module.
 //
 // Prints one line a figure: name, Tarnwick's value, the floor's, the unit and the target, tab
 // separated, for scripts/bench to put in its table.
 //
 //   tarnwick_bench.exe TARNWICK_EXE BARE_WINDOW_EXE [--quick]
+//
+// It types into Tarnwick and turns its panel and follow mode on and off, and Tarnwick remembers
+// all of that: scripts/bench runs it in a Wine prefix of its own, never beside a user's settings.
 #include "app/form/main_design.h"
 #include "app/form/profile_form.h"
 #include "app/form/readout_commands.h"
