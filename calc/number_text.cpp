@@ -145,10 +145,10 @@ std::wstring FormatFixed(double value, int decimals, wchar_t decimalSeparator) {
     if (!std::isfinite(value))
         return L"ERR"; // no caller divides by zero; never print "inf" as if it were a number
 
-    // 15 significant digits: d.dddddddddddddde±x, with two or three exponent digits. On Windows
-    // the system's C library prints it: the C++ runtime's own printf would double the program.
+    // 15 significant digits: d.dddddddddddddde±x, with two or three exponent digits. With MinGW
+    // the system's C library prints it: MinGW's own printf would add 17 KB to the program.
     char buffer[32];
-#if defined(_WIN32)
+#if defined(__MINGW32__)
     _snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
 #else
     std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));

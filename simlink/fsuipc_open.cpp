@@ -14,7 +14,7 @@ std::string BlockName(std::uint32_t processId) {
     std::array<char, 8> hex{};
     const auto end = std::to_chars(hex.data(), hex.data() + hex.size(), processId, 16).ptr;
     std::transform(hex.data(), end, hex.data(),
-                   [](char c) { return c >= 'a' ? c - 'a' + 'A' : c; });
+                   [](char c) { return c >= 'a' ? static_cast<char>(c - 'a' + 'A') : c; });
     return std::string(link::kMessageName) + ":" + std::string(hex.data(), end) + ":1";
 }
 
