@@ -1,9 +1,6 @@
 // The floor Tarnwick's window is measured against: the least a Win32 program does to show a
-// window and wait for input, built by the same toolchain with the same flags. With "--edit" it
-// holds one edit box, the floor of a keystroke.
+// window and wait for input, built by the same toolchain with the same flags.
 #include <windows.h>
-
-#include <cwchar>
 
 namespace {
 
@@ -17,7 +14,7 @@ LRESULT CALLBACK BareProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 
 } // namespace
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int showCommand) {
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = BareProc;
     windowClass.hInstance = instance;
@@ -31,10 +28,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int showCo
                                   instance, nullptr);
     if (window == nullptr)
         return 1;
-    if (std::wcsstr(commandLine, L"--edit") != nullptr) {
-        CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 10,
-                        10, 200, 24, window, reinterpret_cast<HMENU>(1), instance, nullptr);
-    }
     ShowWindow(window, showCommand);
     UpdateWindow(window);
     MSG message;

@@ -272,8 +272,10 @@ bool MeasureKeystroke(const Options& options) {
     HWND bare = CreateWindowExW(0, windowClass.lpszClassName, L"Bare window",
                                 WS_OVERLAPPEDWINDOW | WS_VISIBLE, 500, 0, 400, 300, nullptr,
                                 nullptr, windowClass.hInstance, nullptr);
-    HWND edit = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_VISIBLE, 10, 10, 200,
-                                24, bare, nullptr, windowClass.hInstance, nullptr);
+    // An edit box of the kind the miles box is.
+    HWND edit = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
+                                WS_CHILD | WS_VISIBLE | ES_LEFT | ES_AUTOHSCROLL, 10, 10, 200, 24,
+                                bare, nullptr, windowClass.hInstance, nullptr);
     HWND window = tarnwick.Handle();
     const auto box = [window](ControlId id) { return GetDlgItem(window, Id(id)); };
     const std::pair<ControlId, const wchar_t*> inputs[] = {
