@@ -18,6 +18,7 @@
 #include "settings/win32/registry_settings_store.h"
 #include "simlink/fs_functions.h"
 #include "simlink/link_contract.h"
+#include "simlink/request_block.h"
 #include "simlink/win32/ansi_text.h"
 #include "simlink/win32/win_link_port.h"
 #include "testing/recording_message_box.h"
@@ -369,21 +370,21 @@ public:
         const auto put = [&](std::uint32_t id, std::int32_t offset, std::int32_t size) {
             const std::uint32_t header[] = {id, static_cast<std::uint32_t>(offset),
                                             static_cast<std::uint32_t>(size), 1};
-            const std::size_t headerSize = id == 1 ? 16 : 12;
+            const std::size_t headerSize = id == kReadRecordId ? kReadHeaderSize : kWriteHeaderSize;
             std::memcpy(block + at, header, headerSize);
             at += headerSize;
         };
         for (const link::SimOffset& read : reads) {
-            put(1, read.offset, read.size);
+            put(kReadRecordId, read.offset, read.size);
             std::memset(block + at, 0, static_cast<std::size_t>(read.size));
             at += static_cast<std::size_t>(read.size);
         }
         if (write.value != nullptr) {
-            put(2, write.offset, 2);
+            put(kWriteRecordId, write.offset, 2);
             std::memcpy(block + at, write.value, 2);
             at += 2;
         }
-        std::memset(block + at, 0, 4);
+        std::memset(block + at, 0, kTerminatorSize);
         DWORD_PTR reply = 0;
         if (SendMessageTimeoutA(window_, message_, atom_, 0, SMTO_BLOCK, link::kSendTimeoutMs,
                                 &reply) == 0 ||
@@ -392,8 +393,9 @@ public:
         at = 0;
         std::size_t out = 0;
         for (const link::SimOffset& read : reads) {
-            std::memcpy(data.data() + out, block + at + 16, static_cast<std::size_t>(read.size));
-            at += 16 + static_cast<std::size_t>(read.size);
+            std::memcpy(data.data() + out, block + at + kReadHeaderSize,
+                        static_cast<std::size_t>(read.size));
+            at += kReadHeaderSize + static_cast<std::size_t>(read.size);
             out += static_cast<std::size_t>(read.size);
         }
         return true;
