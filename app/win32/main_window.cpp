@@ -207,7 +207,7 @@ void MainWindow::ApplyDpi(UINT dpi) {
     for (const ControlDesign& design : MainControls()) {
         HWND control = Control(design.id);
         HFONT font = FontFor(design, resources);
-        PlaceWindow(control, PlacedRect(design, dpi, CaptionWidth(font, design.caption)));
+        PlaceWindow(control, PlacedRectInFont(design, dpi, font));
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     }
     panel_.ApplyDpi(dpi, resources.font.Get());

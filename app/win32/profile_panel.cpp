@@ -70,8 +70,7 @@ void ProfilePanel::ApplyDpi(UINT dpi, HFONT boxFont) {
     const auto designs = PanelControls();
     for (std::size_t i = 0; i < designs.size(); ++i) {
         HFONT font = designs[i].kind == ControlKind::Label ? labelFont.Get() : boxFont;
-        PlaceWindow(controls_[i],
-                    PlacedRect(designs[i], dpi, CaptionWidth(font, designs[i].caption)));
+        PlaceWindow(controls_[i], PlacedRectInFont(designs[i], dpi, font));
         SendMessageW(controls_[i], WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     }
     labelFont_ = std::move(labelFont); // only now that no label uses the old one

@@ -53,7 +53,7 @@ ControlClass ClassOf(const ControlDesign& control) {
 HWND CreateDesignedControl(const ControlDesign& control, bool startsGroup, HWND parent,
                            HINSTANCE instance, UINT dpi, HFONT font, bool visible) {
     const ControlClass cls = ClassOf(control);
-    const PixelRect rect = PlacedRect(control, dpi, CaptionWidth(font, control.caption));
+    const PixelRect rect = PlacedRectInFont(control, dpi, font);
     const DWORD style =
         WS_CHILD | (visible ? WS_VISIBLE : 0) | cls.style | (startsGroup ? WS_GROUP : 0);
     HWND window = CreateWindowExW(cls.exStyle, cls.className, control.caption, style, rect.left,
@@ -81,6 +81,12 @@ UniqueFont CreateLabelFont(UINT dpi) {
             MainControls(), [font](const wchar_t* caption) { return CaptionWidth(font, caption); },
             dpi);
     });
+}
+
+PixelRect PlacedRectInFont(const ControlDesign& control, UINT dpi, HFONT font) {
+    const int captionWidth =
+        control.kind == ControlKind::Label ? CaptionWidth(font, control.caption) : 0;
+    return PlacedRect(control, dpi, captionWidth);
 }
 
 UniqueMenu CreateMainMenu() {

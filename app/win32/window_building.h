@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/form/main_design.h"
+#include "base/geometry.h"
 #include "win32/unique_handle.h"
 
 #include <windows.h>
@@ -19,6 +20,10 @@ HWND CreateDesignedControl(const ControlDesign& control, bool startsGroup, HWND 
 // some label's caption would not fit between the client's left edge and the label's right edge.
 // The design's twips were drawn for a narrower font than today's message fonts.
 UniqueFont CreateLabelFont(UINT dpi);
+
+// Where a control goes at `dpi` in `font`: a label fitted to its caption, measured in the font,
+// and every other control as the design places it.
+PixelRect PlacedRectInFont(const ControlDesign& control, UINT dpi, HFONT font);
 
 UniqueMenu CreateMainMenu();
 
