@@ -5,25 +5,6 @@
 
 namespace tarnwick {
 
-// A window's device context (the screen's for no window), released when it goes.
-class WindowDC {
-public:
-    explicit WindowDC(HWND window = nullptr) : window_(window), dc_(GetDC(window)) {}
-    ~WindowDC() {
-        if (dc_ != nullptr)
-            ReleaseDC(window_, dc_);
-    }
-    WindowDC(const WindowDC&) = delete;
-    WindowDC& operator=(const WindowDC&) = delete;
-
-    HDC Get() const { return dc_; }
-    explicit operator bool() const { return dc_ != nullptr; }
-
-private:
-    HWND window_;
-    HDC dc_;
-};
-
 // A memory device context like the screen's, deleted when this goes.
 class MemoryDC {
 public:
