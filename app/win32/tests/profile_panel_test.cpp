@@ -48,6 +48,16 @@ protected:
         Stored(L"altitudetarget", L"3000");
     }
     std::wstring BoxText(C id) { return WindowText(Box(id)); }
+    // The same descent typed from the miles box on, a tab between the boxes.
+    void TypeTheDescent() {
+        Type(L"120");
+        Key(VK_TAB);
+        Type(L"450");
+        Key(VK_TAB);
+        Type(L"35000");
+        Key(VK_TAB);
+        Type(L"3000");
+    }
 };
 
 TEST_F(ProfilePanelTest, ANewUsersFirstWindowIsTheClassicDesign) {
@@ -103,13 +113,7 @@ TEST_F(ProfilePanelTest, ItsFiguresFollowEveryKeystrokeBesideTheClassicOnes) {
     ShowPanelAtStart();
     Open();
     ASSERT_EQ(Focus(), Box(C::txtMilesRemaining));
-    Type(L"120");
-    Key(VK_TAB);
-    Type(L"450");
-    Key(VK_TAB);
-    Type(L"35000");
-    Key(VK_TAB);
-    Type(L"3000");
+    TypeTheDescent();
 
     EXPECT_EQ(BoxText(C::txtPathAngle), L"3.0");
     EXPECT_EQ(BoxText(C::txtPathAngleNeeded), L"2.5");
@@ -138,13 +142,7 @@ TEST_F(ProfilePanelTest, ItsFiguresFollowEveryKeystrokeBesideTheClassicOnes) {
 TEST_F(ProfilePanelTest, ShownAfterTypingItHasTheFiguresOfTheBoxesAsTheyStand) {
     memory.values[{L"Tarnwick", L"profile", L"pathangle"}] = L"3.5";
     Open();
-    Type(L"120");
-    Key(VK_TAB);
-    Type(L"450");
-    Key(VK_TAB);
-    Type(L"35000");
-    Key(VK_TAB);
-    Type(L"3000");
+    TypeTheDescent();
 
     Key(VK_F2);
     ASSERT_TRUE(PanelVisible());
