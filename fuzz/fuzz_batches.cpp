@@ -116,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         Boxes boxes;
         FSFunctions sim(port, boxes, &Latin1);
-        const AssignInput assign = [](Field, const std::wstring&) {};
+        const AssignReading assign = [](const BoxText&) {};
         for (int step = 0; step < 6 && !input.AtEnd(); ++step) {
             const std::uint8_t op = input.Byte();
             const auto speed = static_cast<SpeedOption>(input.Byte() % 5);
@@ -138,14 +138,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 ReadDistance(sim, distance, separator, assign);
                 break;
             case 4: {
-                const FollowReading reading = FollowBatch(sim, speed, distance, separator);
-                Check(reading.ok == (reading.status == L"Following"));
+                const FollowReading reading = FollowBatch(sim, {speed, distance}, separator);
+                Check(reading.ok == reading.linkText.empty());
                 Check(reading.ok || reading.inputs.empty());
                 break;
             }
             }
             // Between batches nothing stays queued.
-            Check(sim.Link().State().next == 0);
+            Check(sim.State().next == 0);
         }
     }
     Check(port.HoldsNothing()); // the readers' link goes with them

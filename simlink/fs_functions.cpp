@@ -27,15 +27,17 @@ std::vector<std::byte> ZeroedBuffer(std::int32_t size) {
     return std::vector<std::byte>(static_cast<std::size_t>(bytes));
 }
 
-// 1 to 4 bytes, little-endian.
-std::int32_t AssembleLittleEndian(std::span<const std::byte> bytes) {
+} // namespace
+
+std::int32_t FSFunctions::Number(std::span<const std::byte> bytes) {
+    if (bytes.empty())
+        return 0;
+    bytes = bytes.first(std::min<std::size_t>(bytes.size(), 4));
     std::int32_t value = std::to_integer<std::int32_t>(bytes[0]);
     for (std::size_t k = 1; k < bytes.size(); ++k)
         value += ShiftedByte(bytes[k], static_cast<std::int32_t>(8 * k));
     return value;
 }
-
-} // namespace
 
 std::int32_t FSFunctions::ReadSimLong(std::int32_t offset, std::int32_t size) {
     return TryReadSimLong(offset, size).value_or(0);
@@ -51,7 +53,7 @@ std::optional<std::int32_t> FSFunctions::TryReadSimLong(std::int32_t offset, std
     std::vector<std::byte> buffer = ZeroedBuffer(size);
     if (!Read(offset, size, buffer))
         return std::nullopt;
-    return AssembleLittleEndian(buffer);
+    return Number(buffer);
 }
 
 std::optional<std::wstring> FSFunctions::TryReadSimText(std::int32_t offset, std::int32_t size) {
@@ -71,6 +73,29 @@ bool FSFunctions::Read(std::int32_t offset, std::int32_t size, std::span<std::by
     }
     if (!link_.ProcessRequests(result)) {
         Show(kProcessingFailedPrefix, result);
+        return false;
+    }
+    return true;
+}
+
+bool FSFunctions::ReadBatch(std::span<const BatchRead> reads, const wchar_t*& failedStep,
+                            LinkResult& result) {
+    failedStep = nullptr;
+    result = LinkResult::Okay;
+    if (!link_.State().IsOpen() && !link_.OpenLink(0, result)) {
+        failedStep = kConnectFailedPrefix;
+        return false;
+    }
+    for (const BatchRead& read : reads) {
+        if (!link_.AddReadRequest(read.offset, read.size, read.buffer, result)) {
+            link_.CloseLink();
+            failedStep = kReadingFailedPrefix;
+            return false;
+        }
+    }
+    if (!link_.ProcessRequests(result)) {
+        link_.CloseLink(); // a module that went away is looked for again next time
+        failedStep = kProcessingFailedPrefix;
         return false;
     }
     return true;

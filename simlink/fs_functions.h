@@ -43,12 +43,27 @@ public:
     std::optional<std::int32_t> TryReadSimLong(std::int32_t offset, std::int32_t size);
     std::optional<std::wstring> TryReadSimText(std::int32_t offset, std::int32_t size);
 
+    // One read of a batch: `size` bytes at `offset` into `buffer`, which holds at least that.
+    struct BatchRead {
+        std::int32_t offset;
+        std::int32_t size;
+        std::span<std::byte> buffer;
+    };
+    // All of `reads` in one request on the link as it stands, opened first when it is closed.
+    // Nothing is shown: a failure comes back as the step's prefix (the connect's, "Reading: " or
+    // "Processing: ") and its result, and leaves the link closed, so that the next batch finds
+    // the module afresh.
+    bool ReadBatch(std::span<const BatchRead> reads, const wchar_t*& failedStep,
+                   LinkResult& result);
+
     // Releases the link the last read left open, as the program ends.
     void CloseLink() { link_.CloseLink(); }
 
-    const Fsuipc& Link() const { return link_; }
-    // For batches of several reads on the link as it stands (the follow mode's).
-    Fsuipc& Link() { return link_; }
+    bool LinkOpen() const { return link_.State().IsOpen(); }
+    const LinkState& State() const { return link_.State(); }
+    // The bytes of a read as the readers turn them into a value: 1 to 4 bytes little-endian,
+    // as ReadSimLong gives them, or a text of a character a byte, as ReadSimText does.
+    static std::int32_t Number(std::span<const std::byte> bytes);
     std::wstring Decode(std::span<const std::byte> bytes) const { return decode_(bytes); }
     LinkResult LastConnectResult() const { return general_.LastConnectResult; }
 

@@ -1,15 +1,9 @@
-// The follow mode's batch, its schedule and its cues.
+// The follow mode's batch, its schedule, its cues and its controller.
 #include "app/form/follow.h"
 
-#include "app/form/readout_text.h"
 #include "calc/number_text.h"
-#include "simlink/block_bytes.h"
-#include "simlink/fsuipc_connect.h"
-#include "simlink/link_contract.h"
-#include "simlink/sim_units.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace tarnwick {
@@ -19,74 +13,38 @@ namespace {
 // about it does not cue twice.
 constexpr double kRearmSeconds = 90;
 
-// One queued read and the bytes it will receive.
-struct Read {
-    link::SimOffset where;
-    std::array<std::byte, 5> bytes{};
-    std::span<std::byte> Buffer() { return std::span(bytes).first(std::size_t(where.size)); }
-    std::uint32_t U32() const { return LoadU32(std::span(bytes).first<4>()); }
-};
+constexpr SimValue kFollowed[] = {SimValue::Speed, SimValue::Altitude, SimValue::Distance,
+                                  SimValue::GroundSpeed, SimValue::VerticalSpeed};
 
 } // namespace
 
-FollowReading FollowBatch(FSFunctions& sim, SpeedOption speed, DistanceOption distance,
-                          wchar_t decimalSeparator) {
+FollowReading FollowBatch(FSFunctions& sim, const SimSources& sources, wchar_t decimalSeparator) {
     FollowReading reading;
-    Fsuipc& link = sim.Link();
-    LinkResult result = LinkResult::Okay;
-    if (!link.State().IsOpen() && !link.OpenLink(0, result)) {
-        reading.status = FailureText(kConnectFailedPrefix, result);
+    const BatchReading batch = ReadInOneBatch(sim, kFollowed, sources);
+    reading.ok = batch.ok;
+    reading.result = batch.result;
+    if (!batch.ok) {
+        reading.linkText = FailureText(batch.failedStep, batch.result);
         return reading;
     }
-    const bool withSpeed = speed != SpeedOption::None;
-    const bool withDistance = distance != DistanceOption::None;
-    Read reads[] = {{SpeedSource(speed)},
-                    {link::kAltitude},
-                    {DistanceSource(distance)},
-                    {link::kGroundSpeed},
-                    {link::kVerticalSpeed}};
-    for (std::size_t i = 0; i < std::size(reads); ++i) {
-        if (reads[i].where.size == 0)
-            continue; // no source chosen
-        if (!link.AddReadRequest(reads[i].where.offset, reads[i].where.size, reads[i].Buffer(),
-                                 result)) {
-            link.CloseLink();
-            reading.status = FailureText(kReadingFailedPrefix, result);
-            return reading;
+    for (const RawValue& value : batch.values) {
+        if (auto box = BoxTextOf(value, decimalSeparator))
+            reading.inputs.push_back(std::move(*box));
+        if (const auto knots = GroundSpeedKnotsOf(value)) {
+            reading.groundSpeedKnots = knots;
+            reading.groundSpeed = FormatFixed(*knots, 0, decimalSeparator);
         }
+        if (const auto feetPerMinute = VerticalSpeedOf(value))
+            reading.verticalSpeed = FormatFixed(*feetPerMinute, 0, decimalSeparator);
     }
-    if (!link.ProcessRequests(result)) {
-        link.CloseLink(); // tried afresh next time, as a module that went away needs
-        reading.status = FailureText(kProcessingFailedPrefix, result);
-        return reading;
-    }
-    if (withSpeed) {
-        reading.inputs.emplace_back(
-            Field::txtSpeed, SpeedIsNumber(speed)
-                                 ? SpeedText(static_cast<std::int32_t>(reads[0].U32()))
-                                 : SimTextForBox(sim.Decode(reads[0].Buffer()), decimalSeparator));
-    }
-    reading.inputs.emplace_back(Field::txtAltitudeNow,
-                                AltitudeFeetText(static_cast<std::int32_t>(reads[1].U32())));
-    if (withDistance)
-        reading.inputs.emplace_back(
-            Field::txtMilesRemaining,
-            DistanceTextForBox(sim.Decode(reads[2].Buffer()), decimalSeparator));
-    reading.groundSpeedKnots = GroundSpeedKnots(reads[3].U32());
-    reading.groundSpeed = FormatFixed(reading.groundSpeedKnots, 0, decimalSeparator);
-    reading.verticalSpeed = FormatFixed(
-        VerticalSpeedFeetPerMinute(static_cast<std::int32_t>(reads[4].U32())), 0, decimalSeparator);
-    reading.ok = true;
-    reading.status = kFollowingStatus;
     return reading;
 }
 
-std::vector<std::pair<Field, std::wstring>>
-ChangedInputs(const FieldTexts& texts, const std::vector<std::pair<Field, std::wstring>>& inputs) {
-    std::vector<std::pair<Field, std::wstring>> changed;
-    for (const auto& [field, text] : inputs) {
-        if (texts.Text(field) != text)
-            changed.emplace_back(field, text);
+std::vector<BoxText> ChangedInputs(const FieldTexts& texts, const std::vector<BoxText>& inputs) {
+    std::vector<BoxText> changed;
+    for (const BoxText& input : inputs) {
+        if (texts.Text(input.field) != input.text)
+            changed.push_back(input);
     }
     return changed;
 }
@@ -101,13 +59,11 @@ FollowSchedule::Duration FollowSchedule::Wait(Clock::time_point now) const {
     return std::chrono::ceil<Duration>(next_ - now);
 }
 
-std::optional<FollowSchedule::Duration> FollowPeriod(const std::wstring& seconds,
-                                                     wchar_t decimalSeparator) {
+std::optional<double> FollowPeriodSeconds(const std::wstring& seconds, wchar_t decimalSeparator) {
     const auto value = ParseNumber(seconds, decimalSeparator);
     if (!value || !std::isfinite(*value))
         return std::nullopt;
-    const double clamped = std::clamp(*value, 0.5, 5.0);
-    return FollowSchedule::Duration(static_cast<long long>(std::lround(clamped * 1000)));
+    return value;
 }
 
 DescentCue::Cue DescentCue::Update(std::optional<double> secondsToStartDown) {
@@ -139,6 +95,115 @@ std::wstring CueStatus(DescentCue::Cue cue) {
         break;
     }
     return kFollowingStatus;
+}
+
+std::wstring FailureStatus(LinkResult result) {
+    switch (result) {
+    case LinkResult::NoModule:
+        return L"Simulator not found: trying again every 5 s";
+    case LinkResult::TimedOut:
+    case LinkResult::SendFailed:
+        return L"Simulator not answering: trying again every 5 s";
+    default:
+        return L"Link problem: trying again every 5 s";
+    }
+}
+
+std::wstring PeriodRangeNote(wchar_t decimalSeparator) {
+    const auto seconds = [](FollowSchedule::Duration d) { return d.count() / 1000.0; };
+    return L"Period: " + FormatFixed(seconds(FollowSchedule::kShortest), 1, decimalSeparator) +
+           L" to " + FormatFixed(seconds(FollowSchedule::kLongest), 0, decimalSeparator) + L" s";
+}
+
+void FollowController::SetFollowing(bool following, Clock::time_point now) {
+    if (following == following_)
+        return;
+    following_ = following;
+    if (!following) {
+        link_.CloseLink();
+        return;
+    }
+    ++session_;
+    cue_ = DescentCue();
+    connected_ = false;
+    failure_.reset();
+    shownCue_ = DescentCue::Cue::None;
+    schedule_.DueNow(now);
+    Tick(now);
+}
+
+void FollowController::SetPeriod(const std::wstring& seconds, wchar_t decimalSeparator) {
+    const auto typed = FollowPeriodSeconds(seconds, decimalSeparator);
+    const auto period = typed ? Duration(std::llround(std::clamp(*typed, 0.0, 3600.0) * 1000))
+                              : FollowSchedule::kDefault;
+    schedule_.SetPeriod(period);
+    const bool outside = typed && schedule_.Period() != period;
+    periodNote_ = outside ? PeriodRangeNote(decimalSeparator) : std::wstring();
+}
+
+void FollowController::Tick(Clock::time_point now) {
+    if (!following_ || batchOut_ || schedule_.Wait(now) > Duration::zero())
+        return;
+    batchOut_ = true;
+    batchSession_ = session_;
+    schedule_.Began(now);
+    link_.RequestBatch();
+}
+
+std::optional<FollowController::Duration> FollowController::Wait(Clock::time_point now) const {
+    if (!following_ || batchOut_)
+        return std::nullopt;
+    return schedule_.Wait(now);
+}
+
+bool FollowController::BatchEnded(const FollowReading& reading, Clock::time_point now) {
+    batchOut_ = false;
+    if (!following_)
+        return false;
+    if (batchSession_ != session_) {
+        schedule_.DueNow(now); // asked for before following was last turned on
+        return false;
+    }
+    schedule_.Ended(now, reading.ok);
+    if (reading.ok) {
+        connected_ = true;
+        failure_.reset();
+    } else {
+        failure_ = reading;
+        shownCue_ = DescentCue::Cue::None;
+    }
+    return true;
+}
+
+DescentCue::Cue FollowController::Cue(std::optional<double> secondsToStartDown, bool cuesOn) {
+    shownCue_ = DescentCue::Cue::None;
+    if (!cuesOn)
+        return DescentCue::Cue::None;
+    const DescentCue::Cue cue = cue_.Update(secondsToStartDown);
+    if (secondsToStartDown && *secondsToStartDown <= 60)
+        shownCue_ =
+            *secondsToStartDown <= 0 ? DescentCue::Cue::Now : DescentCue::Cue::WithinAMinute;
+    return cue;
+}
+
+StatusLines FollowController::Status() const {
+    std::vector<std::wstring> lines;
+    if (following_) {
+        if (failure_) {
+            lines.push_back(FailureStatus(failure_->result));
+            lines.push_back(failure_->linkText);
+        } else if (connected_) {
+            lines.push_back(CueStatus(shownCue_));
+        } else {
+            lines.push_back(L"Connecting to Flight Simulator");
+        }
+    }
+    for (const std::wstring& note : {angleNote_, periodNote_}) {
+        if (!note.empty())
+            lines.push_back(note);
+    }
+    lines.resize(std::max<std::size_t>(lines.size(), 2));
+    return {lines[0], lines[1]};
 }
 
 } // namespace tarnwick

@@ -1,13 +1,13 @@
 // Following the simulator: one batch per period on the link as it stays open, what it puts in
-// the boxes (only what changed), when the next batch is due, and the cues at top of descent.
+// the boxes (only what changed), and the controller that decides when the next batch is due,
+// when a cue sounds and what the status line says. The window only wires it to a timer.
 #pragma once
 
-#include "app/form/readout_commands.h"
+#include "app/form/sim_reading.h"
 #include "calc/field_texts.h"
 #include "simlink/fs_functions.h"
 
 #include <chrono>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,26 +16,22 @@ namespace tarnwick {
 
 inline constexpr wchar_t kFollowingStatus[] = L"Following";
 
-// What one batch brought: the boxes' texts by the readout rules, the two speeds, and the
-// status line's words.
+// What one batch brought: the boxes' texts by the readout rules and the two speeds, or why not.
 struct FollowReading {
     bool ok = false;
-    std::wstring status;
-    std::vector<std::pair<Field, std::wstring>> inputs; // speed (if a source), altitude, miles
-    double groundSpeedKnots = 0;
+    LinkResult result = LinkResult::Okay;
+    std::wstring linkText;       // the failed step's prefix and the result's text
+    std::vector<BoxText> inputs; // speed (if a source), altitude, miles (if a source)
+    std::optional<double> groundSpeedKnots;
     std::wstring groundSpeed;   // whole knots
     std::wstring verticalSpeed; // whole feet per minute
 };
 
-// On the link's thread: opens the link when it is closed, then reads the chosen sources, the
-// altitude and the two speeds in one batch. No message box: a failure is told in the status, in
-// the result texts' own words after the step's prefix, and leaves the link closed.
-FollowReading FollowBatch(FSFunctions& sim, SpeedOption speed, DistanceOption distance,
-                          wchar_t decimalSeparator);
+// On the link's thread: the chosen sources, the altitude and the two speeds in one request.
+FollowReading FollowBatch(FSFunctions& sim, const SimSources& sources, wchar_t decimalSeparator);
 
 // The inputs whose text would change: nothing is assigned, recalculated or stored otherwise.
-std::vector<std::pair<Field, std::wstring>>
-ChangedInputs(const FieldTexts& texts, const std::vector<std::pair<Field, std::wstring>>& inputs);
+std::vector<BoxText> ChangedInputs(const FieldTexts& texts, const std::vector<BoxText>& inputs);
 
 // When the next batch is due: a period after the last began, or 5 s after a failure.
 class FollowSchedule {
@@ -53,6 +49,7 @@ public:
     Duration Wait(Clock::time_point now) const;
     void Began(Clock::time_point now) { began_ = now; }
     void Ended(Clock::time_point now, bool ok) { next_ = ok ? began_ + period_ : now + kRetry; }
+    void DueNow(Clock::time_point now) { next_ = now; }
 
 private:
     Duration period_ = kDefault;
@@ -60,10 +57,8 @@ private:
     Clock::time_point next_{};
 };
 
-// The period the user typed, in whole milliseconds within 0.5 to 5 s; nothing for a text that
-// is no number.
-std::optional<FollowSchedule::Duration> FollowPeriod(const std::wstring& seconds,
-                                                     wchar_t decimalSeparator);
+// The period the user typed, in seconds as typed; nothing for a text that is no number.
+std::optional<double> FollowPeriodSeconds(const std::wstring& seconds, wchar_t decimalSeparator);
 
 // The cues at top of descent: once when the start-down point comes within a minute, once when it
 // is reached. Both are armed again when it moves back beyond a minute: a new approach.
@@ -78,7 +73,72 @@ private:
     bool nowGiven_ = false;
 };
 
-// What the status line says for a cue.
+// What the status line's first line says for a cue while following.
 std::wstring CueStatus(DescentCue::Cue cue);
+// What it says while the link fails, by the failure's result: plain words and the retry.
+std::wstring FailureStatus(LinkResult result);
+// The note for a period outside its range, in the user's notation.
+std::wstring PeriodRangeNote(wchar_t decimalSeparator);
+
+// The status line: the first line in plain words, the second the link's own text or a note.
+struct StatusLines {
+    std::wstring first;
+    std::wstring second;
+    bool operator==(const StatusLines&) const = default;
+};
+
+// The link's thread as follow mode sees it: the window posts the job and hands back its reading.
+class FollowLink {
+public:
+    virtual ~FollowLink() = default;
+    // One batch of the chosen sources; its reading comes back through BatchEnded.
+    virtual void RequestBatch() = 0;
+    // Off means off: the link is closed once what runs there has ended.
+    virtual void CloseLink() = 0;
+};
+
+class FollowController {
+public:
+    using Clock = FollowSchedule::Clock;
+    using Duration = FollowSchedule::Duration;
+
+    explicit FollowController(FollowLink& link) : link_(link) {}
+
+    bool Following() const { return following_; }
+    // On asks for the first batch at once; off closes the link.
+    void SetFollowing(bool following, Clock::time_point now);
+    // The period as typed: held within 0.5 to 5 s (1 s while it is no number), with a note on the
+    // status line while it is outside.
+    void SetPeriod(const std::wstring& seconds, wchar_t decimalSeparator);
+    Duration Period() const { return schedule_.Period(); }
+    // The planned angle's note, which the window works out beside the profile; empty for none.
+    void SetAngleNote(std::wstring note) { angleNote_ = std::move(note); }
+
+    // The timer: a batch when one is due and none is out.
+    void Tick(Clock::time_point now);
+    // How long until Tick has work; nothing while not following or while a batch is out.
+    std::optional<Duration> Wait(Clock::time_point now) const;
+    // A batch has ended. True when its reading is to be shown; false when following was turned
+    // off since it was asked for, or off and on again (the new session's first batch is then due).
+    bool BatchEnded(const FollowReading& reading, Clock::time_point now);
+    // After the window has shown a reading: the cue that the profile's seconds bring.
+    DescentCue::Cue Cue(std::optional<double> secondsToStartDown, bool cuesOn);
+
+    StatusLines Status() const;
+
+private:
+    FollowLink& link_;
+    FollowSchedule schedule_;
+    DescentCue cue_;
+    bool following_ = false;
+    int session_ = 0;      // one more each time following is turned on
+    int batchSession_ = 0; // the session of the batch that is out
+    bool batchOut_ = false;
+    bool connected_ = false;               // a batch of this session has succeeded
+    std::optional<FollowReading> failure_; // the last batch's, while it failed
+    DescentCue::Cue shownCue_ = DescentCue::Cue::None;
+    std::wstring angleNote_;
+    std::wstring periodNote_;
+};
 
 } // namespace tarnwick

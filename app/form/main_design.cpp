@@ -46,7 +46,7 @@ constexpr ControlDesign kControls[] = {
 // input first. Tops count from the panel's top edge.
 constexpr ControlDesign kPanel[] = {
 //   Name                                          Kind         Caption or text                     Left  Top   Width Height Notes
-    {C::Frame3, L"Frame3",                         K::Frame,    L"Descent profile",                  120,   90, 5310, 4590},
+    {C::Frame3, L"Frame3",                         K::Frame,    L"Descent profile",                  120,   90, 5310, 4845},
     {C::lblPathAngle, L"lblPathAngle",             K::Label,    L"Planned path &angle (\u00B0)",     240,  360, 3000,  255, N::RightAligned},
     {C::txtPathAngle, L"txtPathAngle",             K::TextBox,  L"",                                3360,  360, 1950,  285, N::Input},
     {C::lblPathAngleNeeded, L"lblPathAngleNeeded", K::Label,    L"Path angle needed (\u00B0)",       240,  720, 3000,  255, N::RightAligned},
@@ -69,7 +69,8 @@ constexpr ControlDesign kPanel[] = {
     {C::lblFollowPeriod, L"lblFollowPeriod",       K::Label,    L"every (s)",                       2400, 3600,  840,  255, N::RightAligned},
     {C::txtFollowPeriod, L"txtFollowPeriod",       K::TextBox,  L"",                                3360, 3600, 1950,  285, N::Input},
     {C::chkCues, L"chkCues",                       K::CheckBox, L"&Cue at top of descent",           240, 3960, 5070,  285},
-    {C::lblStatus, L"lblStatus",                   K::Label,    L"",                                 240, 4320, 5070,  255},
+    {C::lblStatus, L"lblStatus",                   K::Label,    L"",                                 240, 4320, 5070,  255, N::Status},
+    {C::lblStatusDetail, L"lblStatusDetail",       K::Label,    L"",                                 240, 4575, 5070,  255, N::Status},
 };
 // clang-format on
 
@@ -143,7 +144,7 @@ std::span<const ControlDesign> PanelControls() {
 }
 
 bool InPanel(ControlId id) {
-    return id >= C::Frame3 && id <= C::lblStatus;
+    return id >= C::Frame3 && id <= C::lblStatusDetail;
 }
 
 const ControlDesign& Design(ControlId id) {

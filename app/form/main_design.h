@@ -63,10 +63,11 @@ enum class ControlId : int {
     txtFollowPeriod,
     chkCues,
     lblStatus,
+    lblStatusDetail,
 };
 
 inline constexpr std::size_t kControlCount = 24;
-inline constexpr std::size_t kPanelControlCount = 24;
+inline constexpr std::size_t kPanelControlCount = 25;
 
 // 0 for the first control, up to kControlCount - 1.
 inline std::size_t ControlIndex(ControlId id) {
@@ -82,6 +83,7 @@ enum class ControlNote {
     Output,   // disabled: shown greyed, takes no focus, cannot be edited
     Selected, // the option selected at start
     ReadOnly, // a panel's output: shown plainly, selectable, cannot be edited, no tab stop
+    Status,   // a line of the status: one line, cut with an ellipsis where it does not fit
 };
 
 struct ControlDesign {
@@ -101,7 +103,7 @@ struct ControlDesign {
 inline constexpr int kClientWidthTwips = 5550;
 inline constexpr int kClientHeightTwips = 3840;
 // The profile panel adds this much below it when shown; its controls' tops count from there.
-inline constexpr int kPanelHeightTwips = 4740;
+inline constexpr int kPanelHeightTwips = 4995;
 
 // Every control in the order of the design table.
 std::span<const ControlDesign> MainControls();

@@ -56,18 +56,28 @@ void SavePathAngle(SettingsStore& store, const std::wstring& pathAngle) {
 }
 
 Profile ProfileFromFields(const FieldTexts& texts, const std::wstring& pathAngle,
-                          wchar_t decimalSeparator, std::optional<double> groundSpeed) {
+                          wchar_t decimalSeparator, const SimAside& aside) {
     const ProfileInputTexts inputTexts{
         texts.Text(Field::txtAltitudeNow), texts.Text(Field::txtAltitudeTarget),
         texts.Text(Field::txtSpeed), texts.Text(Field::txtMilesRemaining), pathAngle};
     ProfileInputs inputs = ReadProfileInputs(inputTexts, decimalSeparator);
-    if (groundSpeed)
-        inputs.speed = groundSpeed;
+    if (aside.groundSpeed)
+        inputs.speed = aside.groundSpeed;
+    if (aside.miles)
+        inputs.milesRemaining = aside.miles;
     const ProfileFigures figures = ComputeProfile(inputs);
     Profile profile{FormatProfile(figures, decimalSeparator), std::nullopt};
     if (figures.startDownSeconds.kind == ProfileFigure::Kind::number)
         profile.secondsToStartDown = figures.startDownSeconds.value;
     return profile;
+}
+
+std::wstring PathAngleNote(const std::wstring& pathAngle, wchar_t decimalSeparator) {
+    const auto angle = ParseNumber(pathAngle, decimalSeparator);
+    if (!angle || (*angle >= kShallowestPathAngle && *angle <= kSteepestPathAngle))
+        return {};
+    return L"Planned angle: " + FormatFixed(kShallowestPathAngle, 1, decimalSeparator) + L" to " +
+           FormatFixed(kSteepestPathAngle, 0, decimalSeparator) + L"\u00B0";
 }
 
 std::span<const ProfileOutput> ProfileOutputs() {

@@ -34,14 +34,25 @@ void SavePathAngle(SettingsStore& store, const std::wstring& pathAngle);
 void SaveFollowPeriod(SettingsStore& store, const std::wstring& seconds);
 void SaveCues(SettingsStore& store, bool cues);
 
-// The panel's figures from the classic boxes' four inputs and the planned angle's text; while
-// following, the simulator's ground speed stands in for the typed speed.
+// What the simulator says beside the classic boxes: its ground speed while following, and the
+// distance its DME text stood for (12.5 where the miles box shows 13) since the last read.
+struct SimAside {
+    std::optional<double> groundSpeed;
+    std::optional<double> miles;
+};
+
+// The panel's figures from the classic boxes' four inputs and the planned angle's text; the
+// simulator's figures stand in for the typed speed and the box's whole miles where it has them.
 struct Profile {
     ProfileTexts texts;
     std::optional<double> secondsToStartDown; // negative once past it
 };
 Profile ProfileFromFields(const FieldTexts& texts, const std::wstring& pathAngle,
-                          wchar_t decimalSeparator, std::optional<double> groundSpeed = {});
+                          wchar_t decimalSeparator, const SimAside& aside = {});
+
+// The status line's note for a planned angle that is a number outside the accepted angles;
+// empty for any other text (an empty box means the default angle).
+std::wstring PathAngleNote(const std::wstring& pathAngle, wchar_t decimalSeparator);
 
 // Each output box of the panel with the figure it shows.
 struct ProfileOutput {

@@ -52,13 +52,18 @@ std::wstring SimTextForBox(std::wstring_view simText, wchar_t decimalSeparator) 
     return text;
 }
 
-std::wstring DistanceTextForBox(std::wstring_view simText, wchar_t decimalSeparator) {
-    const std::wstring_view text = BoxPart(simText);
-    // A number too large for a double has no whole miles to show: the text stays as it came.
-    const auto miles = ParseNumber(text, kSimDecimalSeparator);
+std::optional<double> DistanceAsRead(std::wstring_view simText) {
+    const auto miles = ParseNumber(BoxPart(simText), kSimDecimalSeparator);
     if (miles && std::isfinite(*miles))
+        return miles;
+    return std::nullopt;
+}
+
+std::wstring DistanceTextForBox(std::wstring_view simText, wchar_t decimalSeparator) {
+    // A number too large for a double has no whole miles to show: the text stays as it came.
+    if (const auto miles = DistanceAsRead(simText))
         return FormatFixed(*miles, 0, decimalSeparator);
-    return std::wstring(text);
+    return std::wstring(BoxPart(simText));
 }
 
 } // namespace tarnwick

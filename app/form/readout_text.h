@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,5 +22,9 @@ std::wstring SimTextForBox(std::wstring_view simText, wchar_t decimalSeparator);
 // A distance text from the simulator: as SimTextForBox, and a number rounded to whole miles
 // (halves away from zero); a text that is not a number is kept as it is.
 std::wstring DistanceTextForBox(std::wstring_view simText, wchar_t decimalSeparator);
+
+// The number a distance text from the simulator stands for, unrounded (" 12.5" is 12.5);
+// nothing for a text that is no finite number.
+std::optional<double> DistanceAsRead(std::wstring_view simText);
 
 } // namespace tarnwick

@@ -5,6 +5,7 @@
 #include "app/form/main_design.h"
 #include "app/form/readout_commands.h"
 #include "app/form/remembered_inputs.h"
+#include "app/form/waiting_boxes.h"
 #include "app/win32/edit_field_texts.h"
 #include "app/win32/profile_panel.h"
 #include "settings/settings_store.h"
@@ -23,10 +24,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tarnwick {
 
-class MainWindow : public WindowBase<MainWindow> {
+class MainWindow : public WindowBase<MainWindow>, private FollowLink {
 public:
     MainWindow(SettingsStore& store, wchar_t decimalSeparator);
     ~MainWindow();
@@ -41,9 +43,11 @@ public:
     // The shortcut keys the message loop hands the window's messages to first.
     HACCEL Accelerators() const { return accelerators_.Get(); }
     bool ProfileShown() const { return panel_.Shown(); }
-    bool Following() const { return following_; }
-    // A read asked for whose outcome the window has not shown yet.
+    bool Following() const { return follow_.Following(); }
+    // A read asked for whose outcome the window has not taken yet.
     bool ReadsPending() const { return link_ && link_->Pending(); }
+    // Message boxes of ended reads that wait for Tarnwick to be active again.
+    std::size_t BoxesWaiting() const { return boxesWaiting_.Count(); }
     FieldTexts& Texts() { return texts_; }
     bool IsSelected(ControlId option) const;
     // Puts a text in an input box as a user's change would: recalculates, then stores it.
@@ -55,16 +59,31 @@ private:
     friend WindowBase<MainWindow>;
     // The timer that brings follow mode's next batch.
     static constexpr UINT_PTR kFollowTimer = 1;
+    // Sent to ourselves once the event that brought the focus into a box is over: a mouse click
+    // places the caret after the box has reported its focus, which would undo the selection.
+    static constexpr UINT kSelectAllAgain = WM_APP + 1;
+    // Posted by the link's thread each time its work has ended.
+    static constexpr UINT kReadsDone = WM_APP + 2;
+    // Posted when Tarnwick is active again, for the message boxes that waited for it.
+    static constexpr UINT kShowWaitingBoxes = WM_APP + 3;
     struct EventWiring;
     static const EventWiring kEvents[];
 
+    // The window procedure and the menu's commands (main_window_commands.cpp).
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    bool OnCreate();
     void OnCommand(int id, int notification, HWND control);
-    // Shows or hides the profile panel, the window growing or shrinking by its height.
-    void SetProfileShown(bool shown);
     void OnActivate(WPARAM wParam);
     void OnNextDialogControl(WPARAM wParam, LPARAM lParam);
+    void mnuExit_Click();
+    void mnuAbout_Click();
+    void mnuProfile_Click();
+    // Whether the foreground window is one of Tarnwick's own: only then may it move the focus.
+    static bool TarnwickActive();
+
+    // Creation and layout (main_window.cpp).
+    bool OnCreate();
+    // Shows or hides the profile panel, the window growing or shrinking by its height.
+    void SetProfileShown(bool shown);
     void OnDpiChanged(UINT dpi, const RECT& suggested);
     // The fonts and icons for a DPI: made first, put in use once the controls are in place.
     struct DpiResources {
@@ -77,8 +96,8 @@ private:
     void UseDpiResources(DpiResources resources);
     HFONT FontFor(const ControlDesign& design, const DpiResources& resources) const;
     void ApplyDpi(UINT dpi);
-    void SelectAllAgain(ControlId box);
 
+    // The input boxes and their store (main_window_inputs.cpp).
     void Form_Load();
     void txtAltitudeNow_Change();
     void txtAltitudeTarget_Change();
@@ -88,36 +107,49 @@ private:
     void txtAltitudeTarget_GotFocus();
     void txtSpeed_GotFocus();
     void txtMilesRemaining_GotFocus();
-    void btnReadFromFS_Click();
-    void btnReadFSDistance_Click();
-    void mnuExit_Click();
-    void mnuAbout_Click();
-    void mnuProfile_Click();
-    void mnuFollow_Click();
-    void chkFollow_Click();
-
-    // Follow mode: one batch per period on the link's thread, its news shown here.
-    void SetFollowing(bool following);
-    void OnFollowTimer();
-    void OnFollowReading(const FollowReading& reading);
-    void ScheduleFollow();
-    void GiveCue(DescentCue::Cue cue);
     // After every classic input's own change handling: the profile follows.
     void InputChanged(Field input);
-
+    // Puts what the simulator said in its box, as a change that is not the user's typing.
+    void AssignFromSimulator(const BoxText& box);
     void SelectAllText(ControlId box);
+    void SelectAllAgain(ControlId box);
+    // While following, the boxes it fills are the simulator's: read-only, still selectable.
+    void SetFollowedBoxesReadOnly(bool readOnly);
+
+    // The read buttons (main_window_readout.cpp).
+    void btnReadFromFS_Click();
+    void btnReadFSDistance_Click();
     SpeedOption SelectedSpeedOption() const;
     DistanceOption SelectedDistanceOption() const;
+    SimSources SelectedSources() const;
     // Hands a read to the link's thread, the read buttons disabled until it has ended.
-    void StartRead(std::function<void(FSFunctions& sim, const AssignInput& assign)> read);
-    // The reads that have ended: their boxes filled, then their message boxes shown.
+    void StartRead(std::function<void(FSFunctions& sim, const AssignReading& assign)> read);
+    // Whatever the link's thread has finished: its boxes filled, its message boxes queued.
     void OnReadsDone();
-    void EnableReadButtons(bool enable);
+    // The queued message boxes, in their order, while Tarnwick is active; else its task bar
+    // button flashes until it is.
+    void ShowWaitingBoxes();
+    void UpdateReadButtons();
+
+    // Follow mode (main_window_follow.cpp).
+    void mnuFollow_Click();
+    void chkFollow_Click();
+    void SetFollowing(bool following);
+    void OnFollowTimer();
+    void RequestBatch() override;
+    void CloseLink() override;
+    void OnFollowReading(const FollowReading& reading);
+    void ScheduleFollow();
+    void ShowFollowStatus();
+    void FollowPeriodChanged();
+    // A short sound, and the task bar button flashing: never the focus or the foreground.
+    void GiveCue(DescentCue::Cue cue);
+    void FlashTaskBarButton();
 
     EditFieldTexts texts_;
     RememberedInputs inputs_;
     ProfilePanel panel_;
-    // How the load and the read buttons fill an input box: as SetInputText does.
+    // How the load fills an input box: as SetInputText does.
     const AssignInput assignInput_ = [this](Field input, const std::wstring& text) {
         SetInputText(input, text);
     };
@@ -127,14 +159,14 @@ private:
     WinMessageBox messageBox_;
     // The link's own thread, from the window's creation to its end.
     std::unique_ptr<LinkWorker> link_;
+    FollowController follow_{*this};
+    // What the simulator says beside the boxes: the profile works from it.
+    SimAside aside_;
+    bool assigningFromSimulator_ = false;
+    // The focus at a read button's press, given back once, when its read ends.
     HWND focusBeforeRead_ = nullptr;
-    bool takingReads_ = false;
     int buttonReads_ = 0; // read-button reads not ended yet
-    bool following_ = false;
-    bool followBatchPending_ = false;
-    FollowSchedule schedule_;
-    DescentCue cue_;
-    std::optional<double> groundSpeed_; // the simulator's, while following
+    WaitingBoxes boxesWaiting_;
     HINSTANCE instance_ = nullptr;
     std::array<HWND, kControlCount> controls_{};
     HWND lastFocus_ = nullptr;

@@ -1,106 +1,126 @@
-// frmMain following the simulator: a batch per period on the link's thread, the boxes that
-// moved, the two speeds and the status line, and the cues at top of descent.
+// frmMain following the simulator: the controller's timer, its batches posted to the link's
+// thread, the boxes that moved, the two speeds, the status line and the cues.
 #include "app/win32/main_window.h"
 
-#include <chrono>
+#include <algorithm>
+#include <memory>
 
 namespace tarnwick {
 namespace {
 
-FollowSchedule::Clock::time_point Now() {
-    return FollowSchedule::Clock::now();
+FollowController::Clock::time_point Now() {
+    return FollowController::Clock::now();
 }
 
 } // namespace
 
 void MainWindow::mnuFollow_Click() {
-    SetFollowing(!following_);
+    SetFollowing(!Following());
 }
 
 void MainWindow::chkFollow_Click() {
     SetFollowing(SendMessageW(Control(ControlId::chkFollow), BM_GETCHECK, 0, 0) == BST_CHECKED);
 }
 
+// Always the user's own command: the one place where following may move the focus, off a read
+// button that it disables.
 void MainWindow::SetFollowing(bool following) {
     panel_.SetFollowChecked(following);
     CheckMenuItem(GetMenu(window_), static_cast<UINT>(MenuId::mnuFollow),
                   MF_BYCOMMAND | (following ? MF_CHECKED : MF_UNCHECKED));
-    if (following == following_)
+    if (following == Following())
         return;
-    following_ = following;
-    if (following) {
+    if (following)
         SetProfileShown(true);
-        schedule_.SetPeriod(panel_.FollowPeriod());
-        cue_ = DescentCue();
-        panel_.ShowStatus(L"Connecting to Flight Simulator");
-        OnFollowTimer();
-        return;
+    follow_.SetPeriod(panel_.FollowPeriodText(), decimalSeparator_);
+    HWND focus = GetFocus();
+    follow_.SetFollowing(following, Now());
+    SetFollowedBoxesReadOnly(following);
+    UpdateReadButtons();
+    if (following && (focus == Control(ControlId::btnReadFromFS) ||
+                      focus == Control(ControlId::btnReadFSDistance)))
+        SetFocus(Control(ControlId::txtAltitudeTarget));
+    if (!following) {
+        KillTimer(window_, kFollowTimer);
+        aside_.groundSpeed.reset();
+        panel_.Update(texts_, aside_);
+        panel_.ShowSpeeds(L"", L"");
     }
-    KillTimer(window_, kFollowTimer);
-    groundSpeed_.reset();
-    panel_.Update(texts_);
-    panel_.ShowSpeeds(L"", L"");
-    panel_.ShowStatus(L"");
-    // Off means off: the link is closed, on its own thread, once what runs there has ended.
-    link_->Post([](FSFunctions& sim) { sim.CloseLink(); }, [] {});
+    ShowFollowStatus();
+    ScheduleFollow();
 }
 
 void MainWindow::OnFollowTimer() {
     KillTimer(window_, kFollowTimer);
-    if (!following_ || followBatchPending_)
-        return;
-    const SpeedOption speed = SelectedSpeedOption();
-    const DistanceOption distance = SelectedDistanceOption();
+    follow_.Tick(Now());
+    ScheduleFollow();
+}
+
+// The options are read now, on the window's thread; the link's thread gets them as values.
+void MainWindow::RequestBatch() {
+    const SimSources sources = SelectedSources();
     const wchar_t separator = decimalSeparator_;
     auto reading = std::make_shared<FollowReading>();
-    followBatchPending_ = true;
-    schedule_.Began(Now());
-    link_->Post([speed, distance, separator, reading](
-                    FSFunctions& sim) { *reading = FollowBatch(sim, speed, distance, separator); },
+    link_->Post([sources, separator,
+                 reading](FSFunctions& sim) { *reading = FollowBatch(sim, sources, separator); },
                 [this, reading] { OnFollowReading(*reading); });
 }
 
+void MainWindow::CloseLink() {
+    link_->Post([](FSFunctions& sim) { sim.CloseLink(); }, [] {});
+}
+
 void MainWindow::OnFollowReading(const FollowReading& reading) {
-    followBatchPending_ = false;
-    schedule_.Ended(Now(), reading.ok);
-    if (!following_)
-        return; // turned off meanwhile
-    if (!reading.ok) {
-        // The boxes keep their last values; the next try comes 5 s on.
-        panel_.ShowStatus(reading.status);
-        ScheduleFollow();
-        return;
+    if (follow_.BatchEnded(reading, Now())) {
+        if (reading.ok) {
+            // The boxes keep their last values when it fails; the next try comes 5 s on.
+            aside_.groundSpeed = reading.groundSpeedKnots;
+            for (const BoxText& box : reading.inputs) {
+                if (box.field == Field::txtMilesRemaining)
+                    aside_.miles = box.exactMiles; // a tenth may move while the box's mile holds
+            }
+            for (const BoxText& box : ChangedInputs(texts_, reading.inputs))
+                AssignFromSimulator(box); // recalculated and stored, as a user's change
+            panel_.ShowSpeeds(reading.groundSpeed, reading.verticalSpeed);
+            const std::optional<double> seconds = panel_.Update(texts_, aside_);
+            GiveCue(follow_.Cue(seconds, panel_.CuesOn()));
+        }
+        ShowFollowStatus();
     }
-    groundSpeed_ = reading.groundSpeedKnots;
-    for (const auto& [input, text] : ChangedInputs(texts_, reading.inputs))
-        SetInputText(input, text); // recalculated and stored, as a user's change
-    panel_.ShowSpeeds(reading.groundSpeed, reading.verticalSpeed);
-    const std::optional<double> seconds = panel_.Update(texts_, groundSpeed_);
-    DescentCue::Cue shown = DescentCue::Cue::None;
-    if (panel_.CuesOn()) {
-        GiveCue(cue_.Update(seconds));
-        if (seconds && *seconds <= 60)
-            shown = *seconds <= 0 ? DescentCue::Cue::Now : DescentCue::Cue::WithinAMinute;
-    }
-    panel_.ShowStatus(CueStatus(shown));
     ScheduleFollow();
 }
 
 void MainWindow::ScheduleFollow() {
-    const auto wait = schedule_.Wait(Now());
-    SetTimer(window_, kFollowTimer, static_cast<UINT>(std::max<long long>(wait.count(), 1)),
-             nullptr);
+    KillTimer(window_, kFollowTimer);
+    if (const auto wait = follow_.Wait(Now()))
+        SetTimer(window_, kFollowTimer, static_cast<UINT>(std::max<long long>(wait->count(), 1)),
+                 nullptr);
 }
 
-// A short sound, and the task bar button flashing while Tarnwick is not in front.
+void MainWindow::FollowPeriodChanged() {
+    follow_.SetPeriod(panel_.FollowPeriodText(), decimalSeparator_);
+    ShowFollowStatus();
+    ScheduleFollow();
+}
+
+void MainWindow::ShowFollowStatus() {
+    follow_.SetAngleNote(panel_.PathAngleNote());
+    panel_.ShowStatus(follow_.Status());
+}
+
 void MainWindow::GiveCue(DescentCue::Cue cue) {
     if (cue == DescentCue::Cue::None)
         return;
     MessageBeep(MB_ICONASTERISK);
-    if (GetForegroundWindow() != window_) {
-        FLASHWINFO flash{sizeof flash, window_, FLASHW_TRAY | FLASHW_TIMERNOFG, 0, 0};
-        FlashWindowEx(&flash);
-    }
+    FlashTaskBarButton();
+}
+
+// Only while Tarnwick is not in front, and it stops when the user brings it there.
+void MainWindow::FlashTaskBarButton() {
+    if (TarnwickActive())
+        return;
+    FLASHWINFO flash{sizeof flash, window_, FLASHW_TRAY | FLASHW_TIMERNOFG, 0, 0};
+    FlashWindowEx(&flash);
 }
 
 } // namespace tarnwick

@@ -1,7 +1,6 @@
-// frmMain's two read buttons: the options chosen beside them, and their texts into the boxes.
+// frmMain's two read buttons: the options chosen beside them, their texts into the boxes, and
+// their message boxes, which wait while another program is in front.
 #include "app/win32/main_window.h"
-
-#include "app/form/readout_commands.h"
 
 #include <memory>
 #include <utility>
@@ -13,7 +12,7 @@ namespace tarnwick {
 void MainWindow::btnReadFromFS_Click() {
     const SpeedOption option = SelectedSpeedOption();
     const wchar_t separator = decimalSeparator_;
-    StartRead([option, separator](FSFunctions& sim, const AssignInput& assign) {
+    StartRead([option, separator](FSFunctions& sim, const AssignReading& assign) {
         ReadSpeedAndAltitude(sim, option, separator, assign);
     });
 }
@@ -21,59 +20,60 @@ void MainWindow::btnReadFromFS_Click() {
 void MainWindow::btnReadFSDistance_Click() {
     const DistanceOption option = SelectedDistanceOption();
     const wchar_t separator = decimalSeparator_;
-    StartRead([option, separator](FSFunctions& sim, const AssignInput& assign) {
+    StartRead([option, separator](FSFunctions& sim, const AssignReading& assign) {
         ReadDistance(sim, option, separator, assign);
     });
 }
 
-void MainWindow::StartRead(std::function<void(FSFunctions& sim, const AssignInput& assign)> read) {
-    using Assignments = std::vector<std::pair<Field, std::wstring>>;
-    // The buttons are disabled meanwhile; a press that reaches one all the same waits for none.
-    if (buttonReads_ > 0)
+void MainWindow::StartRead(
+    std::function<void(FSFunctions& sim, const AssignReading& assign)> read) {
+    // The buttons are disabled meanwhile, and while following; a press that reaches one all the
+    // same starts nothing.
+    if (buttonReads_ > 0 || Following())
         return;
     ++buttonReads_;
-    auto assigned = std::make_shared<Assignments>();
+    auto assigned = std::make_shared<std::vector<BoxText>>();
     focusBeforeRead_ = GetFocus();
-    EnableReadButtons(false);
+    UpdateReadButtons();
     link_->Post(
         [read = std::move(read), assigned](FSFunctions& sim) {
             // Noted on the link's thread, put in the boxes on the window's, in the same order.
-            read(sim, [assigned](Field input, const std::wstring& text) {
-                assigned->emplace_back(input, text);
-            });
+            read(sim, [assigned](const BoxText& box) { assigned->push_back(box); });
         },
         [this, assigned] {
             --buttonReads_;
-            for (const auto& [input, text] : *assigned)
-                SetInputText(input, text);
+            for (const BoxText& box : *assigned)
+                AssignFromSimulator(box);
+            UpdateReadButtons();
+            // The focus the press left goes back where it was, only while Tarnwick is in front
+            // and nothing else has it; either way it is forgotten, so that nothing gives it back
+            // later, behind another program's window.
+            HWND focus = std::exchange(focusBeforeRead_, nullptr);
+            if (focus != nullptr && IsWindow(focus) && IsWindowEnabled(focus) && TarnwickActive() &&
+                (GetFocus() == nullptr || GetFocus() == window_))
+                SetFocus(focus);
         });
 }
 
+// A message box below runs a loop of its own, which may bring more of the link's news: it is
+// taken there, and its boxes join the queue that this loop is showing.
 void MainWindow::OnReadsDone() {
-    // A message box below runs a loop of its own, which may bring the next read's news: this
-    // loop takes that too once the box is closed, so the boxes keep their order.
-    if (takingReads_)
-        return;
-    takingReads_ = true;
-    for (auto finished = link_->TakeFinished(); !finished.empty();
-         finished = link_->TakeFinished()) {
-        for (LinkWorker::Finished& read : finished) {
-            read.then();
-            for (const std::wstring& box : read.boxes)
-                messageBox_.Show(box);
-        }
+    for (LinkWorker::Finished& finished : link_->TakeFinished()) {
+        finished.then();
+        boxesWaiting_.Add(finished.boxes);
     }
-    takingReads_ = false;
-    if (buttonReads_ == 0)
-        EnableReadButtons(true);
+    ShowWaitingBoxes();
 }
 
-void MainWindow::EnableReadButtons(bool enable) {
+void MainWindow::ShowWaitingBoxes() {
+    if (window_ != nullptr && boxesWaiting_.ShowWhileActive(&TarnwickActive, messageBox_))
+        FlashTaskBarButton(); // they come when the user brings Tarnwick back
+}
+
+void MainWindow::UpdateReadButtons() {
+    const bool enable = buttonReads_ == 0 && !Following();
     EnableWindow(Control(ControlId::btnReadFromFS), enable);
     EnableWindow(Control(ControlId::btnReadFSDistance), enable);
-    // A button that had the focus lost it while disabled: it gets it back.
-    if (enable && (GetFocus() == nullptr || GetFocus() == window_) && focusBeforeRead_ != nullptr)
-        SetFocus(focusBeforeRead_);
 }
 
 SpeedOption MainWindow::SelectedSpeedOption() const {
@@ -96,6 +96,10 @@ DistanceOption MainWindow::SelectedDistanceOption() const {
     if (IsSelected(ControlId::optDistDME2))
         return DistanceOption::optDistDME2;
     return DistanceOption::None;
+}
+
+SimSources MainWindow::SelectedSources() const {
+    return {SelectedSpeedOption(), SelectedDistanceOption()};
 }
 
 } // namespace tarnwick

@@ -7,6 +7,8 @@
 #include "win32/dpi.h"
 #include "win32/window_text.h"
 
+#include <commctrl.h>
+
 #include <utility>
 
 namespace tarnwick {
@@ -59,7 +61,41 @@ bool ProfilePanel::MakeControls() {
     SendMessageW(Control(ControlId::chkCues), BM_SETCHECK, settings_.cues ? BST_CHECKED : 0, 0);
     SetFollowChecked(following_);
     loading_ = false;
+    MakeStatusTip();
     return true;
+}
+
+// The tooltip class is the common controls' own: the library is loaded when the panel is first
+// made, so that a start without the panel never pays for it. Without it the line just has no tip.
+void ProfilePanel::MakeStatusTip() {
+    HMODULE library = LoadLibraryW(L"comctl32.dll");
+    if (library == nullptr)
+        return;
+    using InitControls = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
+    const auto init = reinterpret_cast<InitControls>(
+        reinterpret_cast<void (*)()>(GetProcAddress(library, "InitCommonControlsEx")));
+    if (init != nullptr) {
+        const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_BAR_CLASSES};
+        init(&classes);
+    }
+    statusTip_ = CreateWindowExW(
+        0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT,
+        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, parent_, nullptr, instance_, nullptr);
+    if (statusTip_ == nullptr)
+        return;
+    TTTOOLINFOW tool = StatusTool();
+    SendMessageW(statusTip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+// The size of the tool's description that every version of the common controls takes.
+TTTOOLINFOW ProfilePanel::StatusTool() const {
+    TTTOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = parent_;
+    tool.uId = reinterpret_cast<UINT_PTR>(Control(ControlId::lblStatusDetail));
+    tool.lpszText = const_cast<wchar_t*>(statusTipText_.c_str());
+    return tool;
 }
 
 void ProfilePanel::ApplyDpi(UINT dpi, HFONT boxFont) {
@@ -86,27 +122,25 @@ void ProfilePanel::SetShown(bool shown, const FieldTexts& classic) {
         return;
     shown_ = shown;
     if (shown)
-        Update(classic, groundSpeed_);
+        Update(classic, aside_);
     for (HWND control : controls_)
         ShowWindow(control, shown ? SW_SHOWNA : SW_HIDE);
     SaveProfileShown(store_, shown);
 }
 
-void ProfilePanel::InputsChanged(const FieldTexts& classic, std::optional<double> groundSpeed) {
-    groundSpeed_ = groundSpeed;
+void ProfilePanel::InputsChanged(const FieldTexts& classic, const SimAside& aside) {
+    aside_ = aside;
     if (shown_)
-        Update(classic, groundSpeed);
+        Update(classic, aside);
 }
 
 std::wstring ProfilePanel::PathAngleText() const {
     return Made() ? WindowText(Control(ControlId::txtPathAngle)) : settings_.pathAngle;
 }
 
-std::optional<double> ProfilePanel::Update(const FieldTexts& classic,
-                                           std::optional<double> groundSpeed) {
-    groundSpeed_ = groundSpeed;
-    const Profile profile =
-        ProfileFromFields(classic, PathAngleText(), decimalSeparator_, groundSpeed);
+std::optional<double> ProfilePanel::Update(const FieldTexts& classic, const SimAside& aside) {
+    aside_ = aside;
+    const Profile profile = ProfileFromFields(classic, PathAngleText(), decimalSeparator_, aside);
     if (!shown_)
         return profile.secondsToStartDown; // its boxes are brought up to date when shown
     const ProfileTexts& texts = profile.texts;
@@ -126,10 +160,20 @@ void ProfilePanel::ShowSpeeds(const std::wstring& groundSpeed, const std::wstrin
     SetTextIfChanged(Control(ControlId::txtVerticalSpeed), verticalSpeed);
 }
 
-void ProfilePanel::ShowStatus(const std::wstring& status) {
+void ProfilePanel::ShowStatus(const StatusLines& status) {
     if (!Made())
         return;
-    SetTextIfChanged(Control(ControlId::lblStatus), status);
+    SetTextIfChanged(Control(ControlId::lblStatus), status.first);
+    SetTextIfChanged(Control(ControlId::lblStatusDetail), status.second);
+    if (statusTip_ != nullptr && statusTipText_ != status.second) {
+        statusTipText_ = status.second;
+        TTTOOLINFOW tool = StatusTool();
+        SendMessageW(statusTip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+}
+
+std::wstring ProfilePanel::PathAngleNote() const {
+    return tarnwick::PathAngleNote(PathAngleText(), decimalSeparator_);
 }
 
 void ProfilePanel::SetFollowChecked(bool following) {
@@ -144,10 +188,8 @@ bool ProfilePanel::CuesOn() const {
     return SendMessageW(Control(ControlId::chkCues), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
-std::chrono::milliseconds ProfilePanel::FollowPeriod() const {
-    const std::wstring seconds =
-        Made() ? WindowText(Control(ControlId::txtFollowPeriod)) : settings_.followPeriod;
-    return tarnwick::FollowPeriod(seconds, decimalSeparator_).value_or(FollowSchedule::kDefault);
+std::wstring ProfilePanel::FollowPeriodText() const {
+    return Made() ? WindowText(Control(ControlId::txtFollowPeriod)) : settings_.followPeriod;
 }
 
 bool ProfilePanel::OnCommand(int id, int notification, const FieldTexts& classic) {
@@ -155,7 +197,7 @@ bool ProfilePanel::OnCommand(int id, int notification, const FieldTexts& classic
         return false;
     const auto control = static_cast<ControlId>(id);
     if (control == ControlId::txtPathAngle && notification == EN_CHANGE) {
-        Update(classic, groundSpeed_);
+        Update(classic, aside_);
         if (!loading_)
             SavePathAngle(store_, WindowText(Control(ControlId::txtPathAngle)));
     } else if (control == ControlId::txtFollowPeriod && notification == EN_CHANGE && !loading_) {

@@ -2,6 +2,7 @@
 // hidden, and its figures, which follow every change of the classic inputs and its own.
 #pragma once
 
+#include "app/form/follow.h"
 #include "app/form/main_design.h"
 #include "app/form/profile_form.h"
 #include "calc/field_texts.h"
@@ -9,6 +10,8 @@
 #include "win32/unique_handle.h"
 
 #include <windows.h>
+
+#include <commctrl.h>
 
 #include <array>
 #include <chrono>
@@ -36,21 +39,24 @@ public:
     // figures are those of the classic boxes' texts.
     void SetShown(bool shown, const FieldTexts& classic);
 
-    // The figures for the classic boxes' texts as they stand, with the simulator's ground speed
-    // for the typed speed while following; the seconds to the start-down point, if any. Its
-    // boxes show them while the panel is shown.
-    std::optional<double> Update(const FieldTexts& classic,
-                                 std::optional<double> groundSpeed = std::nullopt);
+    // The figures for the classic boxes' texts as they stand, with what the simulator says
+    // beside them; the seconds to the start-down point, if any. Its boxes show them while the
+    // panel is shown.
+    std::optional<double> Update(const FieldTexts& classic, const SimAside& aside = {});
     // A classic input changed: the figures follow while they are shown, and are worked out
     // afresh when the panel is shown again.
-    void InputsChanged(const FieldTexts& classic, std::optional<double> groundSpeed);
-    // While following: the two speeds now and what the link is doing.
+    void InputsChanged(const FieldTexts& classic, const SimAside& aside);
+    // While following: the two speeds now.
     void ShowSpeeds(const std::wstring& groundSpeed, const std::wstring& verticalSpeed);
-    void ShowStatus(const std::wstring& status);
+    // What the link is doing, and the notes on the panel's inputs; the second line's whole text
+    // is its tooltip, as it may end in an ellipsis.
+    void ShowStatus(const StatusLines& status);
+    // The planned angle's note for the status line, empty while the angle is usable.
+    std::wstring PathAngleNote() const;
     void SetFollowChecked(bool following);
     bool CuesOn() const;
-    // The period typed, 1 s while it is no number.
-    std::chrono::milliseconds FollowPeriod() const;
+    // The follow period as typed, in seconds.
+    std::wstring FollowPeriodText() const;
     // A notification of one of its controls; false for any other.
     bool OnCommand(int id, int notification, const FieldTexts& classic);
     // The start-down figure's colour while the path is too steep; nothing for any other box.
@@ -62,6 +68,8 @@ public:
 private:
     bool Made() const { return controls_[0] != nullptr; }
     bool MakeControls();
+    void MakeStatusTip();
+    TTTOOLINFOW StatusTool() const;
     std::wstring PathAngleText() const;
 
     SettingsStore& store_;
@@ -75,7 +83,9 @@ private:
     std::array<HWND, kPanelControlCount> controls_{};
     UniqueFont labelFont_;
     bool shown_ = false;
-    std::optional<double> groundSpeed_; // the last Update's
+    SimAside aside_;           // the last Update's
+    HWND statusTip_ = nullptr; // owned by the window, which destroys it
+    std::wstring statusTipText_;
     bool late_ = false;
     bool loading_ = false;
 };

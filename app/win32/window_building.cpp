@@ -22,6 +22,8 @@ ControlClass ClassOf(const ControlDesign& control) {
     const DWORD tabStop = WS_TABSTOP;
     switch (control.kind) {
     case ControlKind::Label:
+        if (control.note == ControlNote::Status) // SS_NOTIFY: its tooltip sees the mouse
+            return {L"STATIC", DWORD{SS_LEFT | SS_ENDELLIPSIS | SS_NOPREFIX | SS_NOTIFY}, 0};
         return {L"STATIC", control.note == ControlNote::RightAligned ? DWORD{SS_RIGHT} : 0, 0};
     case ControlKind::TextBox: {
         // Inputs are tab stops; outputs are disabled, so they take no focus and no typing; the

@@ -425,7 +425,7 @@ bool MeasureRead(const Options& options) {
     const link::SimOffset distance[] = {link::kDme1Distance};
     std::byte data[5] = {};
     std::wstring miles;
-    const auto assign = [&miles](Field, const std::wstring& text) { miles = text; };
+    const auto assign = [&miles](const BoxText& box) { miles = box.text; };
     std::vector<double> readTarnwick, readRaw;
     const int reads = options.quick ? 5 : 41;
     for (int read = 0; read < reads; ++read) {

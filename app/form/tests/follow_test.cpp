@@ -1,9 +1,9 @@
 // Following the simulator over the scripted module and a virtual clock: one batch per period on a
-// link that stays open, only changed texts assigned, a
-// retry 5 s after a failure, and each cue once per approach.
+// link that stays open, only changed texts assigned, a retry 5 s after a failure, each cue once
+// per approach, a status line in plain words, and a controller that drops what it no longer wants.
 #include "app/form/follow.h"
 
-#include "simlink/link_contract.h"
+#include "app/form/waiting_boxes.h"
 #include "testing/map_field_texts.h"
 #include "testing/recording_message_box.h"
 #include "testing/scripted_port.h"
@@ -18,7 +18,15 @@ namespace tarnwick {
 namespace {
 
 using namespace std::chrono_literals;
-using Inputs = std::vector<std::pair<Field, std::wstring>>;
+using Texts = std::vector<std::wstring>;
+
+// The module's addresses, written out here as the module documents them.
+constexpr std::int32_t kIas = 0x02BC;
+constexpr std::int32_t kAltitudeMetres = 0x0574;
+constexpr std::int32_t kDme1Distance = 0x0C29;
+constexpr std::int32_t kDme2Speed = 0x0C38;
+constexpr std::int32_t kGroundSpeed = 0x02B4;   // m/s x 65536
+constexpr std::int32_t kVerticalSpeed = 0x02C8; // m/s x 256
 
 std::vector<std::uint8_t> Text(const char* text) {
     std::vector<std::uint8_t> bytes(5, 0);
@@ -27,18 +35,27 @@ std::vector<std::uint8_t> Text(const char* text) {
     return bytes;
 }
 
+// Field and text of each input a reading brings, for comparing with literals.
+std::vector<std::pair<Field, std::wstring>> Inputs(const std::vector<BoxText>& boxes) {
+    std::vector<std::pair<Field, std::wstring>> inputs;
+    for (const BoxText& box : boxes)
+        inputs.emplace_back(box.field, box.text);
+    return inputs;
+}
+using InputList = std::vector<std::pair<Field, std::wstring>>;
+
 struct Simulator {
     Simulator() {
-        port.memory.SetU32(link::kIndicatedAirspeed.offset, 250 * 128);
-        port.memory.SetU32(link::kAltitude.offset, 3048);
-        port.memory.SetBytes(link::kDme1Distance.offset, Text(" 25.0"));
-        port.memory.SetBytes(link::kDme2Speed.offset, Text("245.5"));
-        port.memory.SetU32(link::kGroundSpeed.offset, 15171584); // 231.5 m/s: 450 kt
-        port.memory.SetU32(link::kVerticalSpeed.offset, static_cast<std::uint32_t>(-2601));
+        port.memory.SetU32(kIas, 250 * 128);
+        port.memory.SetU32(kAltitudeMetres, 3048);
+        port.memory.SetBytes(kDme1Distance, Text(" 12.5"));
+        port.memory.SetBytes(kDme2Speed, Text("245.5"));
+        port.memory.SetU32(kGroundSpeed, 15171584);                            // 231.5 m/s: 450 kt
+        port.memory.SetU32(kVerticalSpeed, static_cast<std::uint32_t>(-2601)); // -10.16 m/s
     }
     FollowReading Batch(SpeedOption speed = SpeedOption::optIAS,
                         DistanceOption distance = DistanceOption::optDistDME1) {
-        return FollowBatch(sim, speed, distance, L'.');
+        return FollowBatch(sim, {speed, distance}, L'.');
     }
     ScriptedPort port;
     RecordingMessageBox boxes;
@@ -50,57 +67,61 @@ TEST(FollowBatch, ReadsEverythingInOneBatchOnALinkThatStaysOpen) {
     const FollowReading reading = simulator.Batch();
 
     EXPECT_TRUE(reading.ok);
-    EXPECT_EQ(reading.status, L"Following");
-    EXPECT_EQ(reading.inputs, (Inputs{{Field::txtSpeed, L"250"},
-                                      {Field::txtAltitudeNow, L"10000"},
-                                      {Field::txtMilesRemaining, L"25"}}));
+    EXPECT_EQ(Inputs(reading.inputs), (InputList{{Field::txtSpeed, L"250"},
+                                                 {Field::txtAltitudeNow, L"10000"},
+                                                 {Field::txtMilesRemaining, L"13"}}));
+    EXPECT_EQ(reading.inputs[2].exactMiles, std::optional(12.5)) << "the DME text's own value";
     EXPECT_EQ(reading.groundSpeed, L"450");
+    EXPECT_NEAR(reading.groundSpeedKnots.value_or(0), 450.0, 0.01);
     EXPECT_EQ(reading.verticalSpeed, L"-2000");
     EXPECT_EQ(simulator.port.sends, 2) << "the open's exchange, then the batch";
 
     simulator.Batch();
     EXPECT_EQ(simulator.port.sends, 3) << "the link stays open: one send per batch";
-    EXPECT_EQ(simulator.boxes.texts, std::vector<std::wstring>{});
+    EXPECT_EQ(simulator.boxes.texts, Texts{});
 }
 
 TEST(FollowBatch, ReadsTheChosenSources) {
     Simulator simulator;
     const FollowReading reading = simulator.Batch(SpeedOption::optDME2, DistanceOption::None);
-    EXPECT_EQ(reading.inputs,
-              (Inputs{{Field::txtSpeed, L"245.5"}, {Field::txtAltitudeNow, L"10000"}}));
+    EXPECT_EQ(Inputs(reading.inputs),
+              (InputList{{Field::txtSpeed, L"245.5"}, {Field::txtAltitudeNow, L"10000"}}));
     const FollowReading noSpeed = simulator.Batch(SpeedOption::None, DistanceOption::optDistDME1);
-    EXPECT_EQ(noSpeed.inputs,
-              (Inputs{{Field::txtAltitudeNow, L"10000"}, {Field::txtMilesRemaining, L"25"}}));
+    EXPECT_EQ(Inputs(noSpeed.inputs),
+              (InputList{{Field::txtAltitudeNow, L"10000"}, {Field::txtMilesRemaining, L"13"}}));
 }
 
-TEST(FollowBatch, SaysWhatFailedInTheStatusWithoutAMessageBox) {
+TEST(FollowBatch, SaysWhatFailedWithoutAMessageBoxAndConnectsAgainNextTime) {
     Simulator simulator;
     simulator.port.windows.clear();
     FollowReading reading = simulator.Batch();
     EXPECT_FALSE(reading.ok);
-    EXPECT_EQ(reading.status, L"Can't connect to Flight Simulator: Cannot link to FSUIPC or "
-                              L"WideClient (make sure FS is running and FSUIPC.dll is installed)");
-    EXPECT_EQ(reading.inputs, Inputs{});
+    EXPECT_EQ(reading.result, LinkResult::NoModule);
+    EXPECT_EQ(reading.linkText,
+              L"Can't connect to Flight Simulator: Cannot link to FSUIPC or "
+              L"WideClient (make sure FS is running and FSUIPC.dll is installed)");
+    EXPECT_TRUE(reading.inputs.empty());
 
     Simulator refusing;
     refusing.port.answer = [](int send) { return SendOutcome::Answer(send == 2 ? 0 : 1); };
     reading = refusing.Batch();
-    EXPECT_EQ(reading.status, L"Processing: IPC request contains bad data");
+    EXPECT_EQ(reading.linkText, L"Processing: IPC request contains bad data");
     EXPECT_TRUE(refusing.port.HoldsNothing()) << "the link is closed, to be opened afresh";
     reading = refusing.Batch();
     EXPECT_TRUE(reading.ok) << "the next batch connects again";
     EXPECT_EQ(refusing.port.sends, 4);
-    EXPECT_EQ(simulator.boxes.texts, std::vector<std::wstring>{});
-    EXPECT_EQ(refusing.boxes.texts, std::vector<std::wstring>{});
+    EXPECT_EQ(simulator.boxes.texts, Texts{});
+    EXPECT_EQ(refusing.boxes.texts, Texts{});
 }
 
 TEST(ChangedInputs, OnlyTheTextsThatWouldChange) {
     MapFieldTexts texts;
     texts.SetText(Field::txtSpeed, L"250");
     texts.SetText(Field::txtAltitudeNow, L"9000");
-    EXPECT_EQ(ChangedInputs(texts, {{Field::txtSpeed, L"250"}, {Field::txtAltitudeNow, L"8990"}}),
-              (Inputs{{Field::txtAltitudeNow, L"8990"}}));
-    EXPECT_EQ(ChangedInputs(texts, {{Field::txtSpeed, L"250"}}), Inputs{});
+    const std::vector<BoxText> read{{Field::txtSpeed, L"250", {}},
+                                    {Field::txtAltitudeNow, L"8990", {}}};
+    EXPECT_EQ(Inputs(ChangedInputs(texts, read)), (InputList{{Field::txtAltitudeNow, L"8990"}}));
+    EXPECT_EQ(Inputs(ChangedInputs(texts, {read[0]})), InputList{});
 }
 
 TEST(FollowSchedule, OneBatchAPeriodAfterTheLastBeganAndFiveSecondsAfterAFailure) {
@@ -122,15 +143,6 @@ TEST(FollowSchedule, OneBatchAPeriodAfterTheLastBeganAndFiveSecondsAfterAFailure
     EXPECT_EQ(schedule.Period(), 500ms);
     schedule.SetPeriod(9000ms);
     EXPECT_EQ(schedule.Period(), 5000ms);
-}
-
-TEST(FollowPeriod, IsTypedInSecondsFromHalfASecondToFive) {
-    EXPECT_EQ(FollowPeriod(L"1.5", L'.'), std::optional(1500ms));
-    EXPECT_EQ(FollowPeriod(L"0,5", L','), std::optional(500ms));
-    EXPECT_EQ(FollowPeriod(L"0.1", L'.'), std::optional(500ms));
-    EXPECT_EQ(FollowPeriod(L"10", L'.'), std::optional(5000ms));
-    EXPECT_EQ(FollowPeriod(L"soon", L'.'), std::nullopt);
-    EXPECT_EQ(FollowPeriod(L"", L'.'), std::nullopt);
 }
 
 TEST(DescentCue, GivesEachCueOncePerApproach) {
@@ -159,9 +171,224 @@ TEST(DescentCue, APathAlreadyLateCuesStartDownAtOnce) {
     DescentCue cue;
     EXPECT_EQ(cue.Update(-30), DescentCue::Cue::Now);
     EXPECT_EQ(cue.Update(-20), DescentCue::Cue::None);
-    EXPECT_EQ(CueStatus(DescentCue::Cue::Now), L"Following: top of descent, start down now");
-    EXPECT_EQ(CueStatus(DescentCue::Cue::WithinAMinute),
-              L"Following: top of descent in one minute");
+}
+
+TEST(FailureStatus, SaysInPlainWordsWhatIsHappening) {
+    const std::vector<std::pair<LinkResult, std::wstring>> cases{
+        {LinkResult::NoModule, L"Simulator not found: trying again every 5 s"},
+        {LinkResult::TimedOut, L"Simulator not answering: trying again every 5 s"},
+        {LinkResult::SendFailed, L"Simulator not answering: trying again every 5 s"},
+        {LinkResult::BadData, L"Link problem: trying again every 5 s"},
+        {LinkResult::WrongModule, L"Link problem: trying again every 5 s"},
+        {LinkResult::MappingFailed, L"Link problem: trying again every 5 s"},
+    };
+    for (const auto& [result, text] : cases)
+        EXPECT_EQ(FailureStatus(result), text) << int(result);
+}
+
+// The link's thread as the controller sees it: each request noted, answered by the test.
+struct RecordingLink : FollowLink {
+    void RequestBatch() override { ++requests; }
+    void CloseLink() override { ++closes; }
+    int requests = 0;
+    int closes = 0;
+};
+
+FollowReading Good() {
+    FollowReading reading;
+    reading.ok = true;
+    reading.inputs = {{Field::txtAltitudeNow, L"10000", {}}};
+    return reading;
+}
+
+FollowReading Failed(LinkResult result, std::wstring text) {
+    FollowReading reading;
+    reading.result = result;
+    reading.linkText = std::move(text);
+    return reading;
+}
+
+class Controller : public testing::Test {
+protected:
+    FollowController::Clock::time_point At(std::chrono::milliseconds ms) const { return t0 + ms; }
+    const FollowController::Clock::time_point t0{100s};
+    RecordingLink link;
+    FollowController follow{link};
+};
+
+TEST_F(Controller, AsksForABatchAtOnceThenOneAPeriodAfterTheLastBegan) {
+    follow.SetPeriod(L"1.5", L'.');
+    follow.SetFollowing(true, At(0ms));
+    EXPECT_EQ(link.requests, 1);
+    EXPECT_EQ(follow.Status(), (StatusLines{L"Connecting to Flight Simulator", L""}));
+    EXPECT_EQ(follow.Wait(At(0ms)), std::nullopt) << "none while a batch is out";
+    follow.Tick(At(2000ms));
+    EXPECT_EQ(link.requests, 1) << "never two batches at once";
+
+    EXPECT_TRUE(follow.BatchEnded(Good(), At(200ms)));
+    EXPECT_EQ(follow.Status(), (StatusLines{L"Following", L""}));
+    EXPECT_EQ(follow.Wait(At(200ms)), std::optional(1300ms));
+    follow.Tick(At(1000ms));
+    EXPECT_EQ(link.requests, 1) << "not due yet";
+    follow.Tick(At(1500ms));
+    EXPECT_EQ(link.requests, 2);
+}
+
+TEST_F(Controller, TriesAgainFiveSecondsAfterAFailureAndSaysWhy) {
+    follow.SetFollowing(true, At(0ms));
+    const std::wstring connect =
+        L"Can't connect to Flight Simulator: Cannot link to FSUIPC or "
+        L"WideClient (make sure FS is running and FSUIPC.dll is installed)";
+    EXPECT_TRUE(follow.BatchEnded(Failed(LinkResult::NoModule, connect), At(100ms)));
+    EXPECT_EQ(follow.Status(),
+              (StatusLines{L"Simulator not found: trying again every 5 s", connect}));
+    EXPECT_EQ(follow.Wait(At(100ms)), std::optional(5000ms));
+    follow.Tick(At(5100ms));
+    EXPECT_EQ(link.requests, 2);
+    EXPECT_TRUE(follow.BatchEnded(Good(), At(5200ms)));
+    EXPECT_EQ(follow.Status(), (StatusLines{L"Following", L""})) << "back: the old words go";
+}
+
+TEST_F(Controller, OffWhileABatchIsOutDropsItsReadingAndClosesTheLink) {
+    follow.SetFollowing(true, At(0ms));
+    follow.SetFollowing(false, At(50ms));
+    EXPECT_EQ(link.closes, 1);
+    EXPECT_FALSE(follow.BatchEnded(Good(), At(100ms))) << "off means off";
+    EXPECT_EQ(follow.Wait(At(100ms)), std::nullopt);
+    follow.Tick(At(5000ms));
+    EXPECT_EQ(link.requests, 1);
+    EXPECT_EQ(follow.Status(), (StatusLines{L"", L""}));
+}
+
+// The batch that was out belongs to the old session: dropped, and the new one's first batch is
+// asked for as soon as it has ended, never two at once.
+TEST_F(Controller, OffAndOnAgainWhileABatchIsOutWaitsForItThenAsksAfresh) {
+    follow.SetFollowing(true, At(0ms));
+    follow.SetFollowing(false, At(50ms));
+    follow.SetFollowing(true, At(60ms));
+    EXPECT_EQ(link.requests, 1) << "the old batch is still out";
+    EXPECT_FALSE(follow.BatchEnded(Good(), At(100ms)));
+    EXPECT_EQ(follow.Status().first, L"Connecting to Flight Simulator");
+    EXPECT_EQ(follow.Wait(At(100ms)), std::optional(0ms));
+    follow.Tick(At(100ms));
+    EXPECT_EQ(link.requests, 2);
+    EXPECT_TRUE(follow.BatchEnded(Good(), At(150ms)));
+}
+
+TEST_F(Controller, APeriodChangedWhileFollowingCountsFromTheLastBatch) {
+    follow.SetFollowing(true, At(0ms));
+    follow.BatchEnded(Good(), At(100ms));
+    EXPECT_EQ(follow.Wait(At(100ms)), std::optional(900ms));
+    follow.SetPeriod(L"3", L'.');
+    EXPECT_EQ(follow.Period(), 3000ms);
+    EXPECT_EQ(follow.Wait(At(100ms)), std::optional(900ms)) << "this batch's time stands";
+    follow.Tick(At(1000ms));
+    follow.BatchEnded(Good(), At(1100ms));
+    EXPECT_EQ(follow.Wait(At(1100ms)), std::optional(2900ms));
+}
+
+TEST_F(Controller, APeriodOutOfRangeIsHeldWithinItAndSaysSo) {
+    struct Case {
+        const wchar_t* typed;
+        wchar_t separator;
+        std::chrono::milliseconds period;
+        const wchar_t* note;
+    };
+    const Case cases[] = {
+        {L"10", L'.', 5000ms, L"Period: 0.5 to 5 s"},
+        {L"0.05", L'.', 500ms, L"Period: 0.5 to 5 s"},
+        {L"0,1", L',', 500ms, L"Period: 0,5 to 5 s"},
+        {L"-2", L'.', 500ms, L"Period: 0.5 to 5 s"},
+        {L"2.5", L'.', 2500ms, L""},
+        {L"0.5", L'.', 500ms, L""},
+        {L"5", L'.', 5000ms, L""},
+        {L"soon", L'.', 1000ms, L""},
+        {L"", L'.', 1000ms, L""},
+    };
+    for (const Case& c : cases) {
+        follow.SetPeriod(c.typed, c.separator);
+        EXPECT_EQ(follow.Period(), c.period) << c.typed;
+        EXPECT_EQ(follow.Status(), (StatusLines{c.note, L""})) << c.typed;
+    }
+}
+
+TEST_F(Controller, NotesShareTheLinesWithWhatTheLinkIsDoing) {
+    follow.SetPeriod(L"10", L'.');
+    follow.SetAngleNote(L"Planned angle: 0.1 to 10\u00B0");
+    EXPECT_EQ(follow.Status(),
+              (StatusLines{L"Planned angle: 0.1 to 10\u00B0", L"Period: 0.5 to 5 s"}));
+    follow.SetFollowing(true, At(0ms));
+    follow.BatchEnded(Good(), At(100ms));
+    EXPECT_EQ(follow.Status(), (StatusLines{L"Following", L"Planned angle: 0.1 to 10\u00B0"}));
+    follow.Tick(At(5000ms));
+    follow.BatchEnded(Failed(LinkResult::TimedOut, L"Processing: IPC timed out all retries"),
+                      At(5100ms));
+    EXPECT_EQ(follow.Status(), (StatusLines{L"Simulator not answering: trying again every 5 s",
+                                            L"Processing: IPC timed out all retries"}));
+}
+
+TEST_F(Controller, CuesEachOnceAndSaysSoButNotWhenTheyAreOff) {
+    using Cue = DescentCue::Cue;
+    follow.SetFollowing(true, At(0ms));
+    follow.BatchEnded(Good(), At(100ms));
+    EXPECT_EQ(follow.Cue(120, true), Cue::None);
+    EXPECT_EQ(follow.Status().first, L"Following");
+    EXPECT_EQ(follow.Cue(55, true), Cue::WithinAMinute);
+    EXPECT_EQ(follow.Status().first, L"Following: top of descent in one minute");
+    EXPECT_EQ(follow.Cue(50, true), Cue::None);
+    EXPECT_EQ(follow.Status().first, L"Following: top of descent in one minute") << "still";
+    EXPECT_EQ(follow.Cue(-1, true), Cue::Now);
+    EXPECT_EQ(follow.Status().first, L"Following: top of descent, start down now");
+
+    follow.SetFollowing(false, At(200ms));
+    follow.SetFollowing(true, At(300ms)); // a new session: armed again
+    follow.BatchEnded(Good(), At(400ms));
+    EXPECT_EQ(follow.Cue(-1, false), Cue::None) << "cues off: silence";
+    EXPECT_EQ(follow.Status().first, L"Following");
+}
+
+// A message box runs its own loop: a follow batch that ends meanwhile is taken and shown, and a
+// read's boxes that come meanwhile wait their turn after it.
+TEST(WaitingBoxes, FollowGoesOnWhileABoxIsOpenAndBoxesKeepTheirOrder) {
+    struct Boxes : MessageBoxPort {
+        void Show(const std::wstring& text) override {
+            shown.push_back(text);
+            if (whileOpen)
+                std::exchange(whileOpen, nullptr)();
+        }
+        std::vector<std::wstring> shown;
+        std::function<void()> whileOpen;
+    } boxes;
+    RecordingLink link;
+    FollowController follow(link);
+    const FollowController::Clock::time_point t0{100s};
+    follow.SetFollowing(true, t0);
+    WaitingBoxes waiting;
+    bool active = true;
+    const auto tarnwickActive = [&] { return active; };
+    const std::wstring first[] = {L"Can't connect", L"Reading"};
+    waiting.Add(first);
+    bool followShown = false;
+    boxes.whileOpen = [&] {
+        followShown = follow.BatchEnded(Good(), t0 + 100ms);
+        const std::wstring second[] = {L"Processing"};
+        waiting.Add(second);
+        EXPECT_FALSE(waiting.ShowWhileActive(tarnwickActive, boxes)) << "the open box's loop";
+    };
+    EXPECT_FALSE(waiting.ShowWhileActive(tarnwickActive, boxes));
+    EXPECT_TRUE(followShown);
+    EXPECT_EQ(follow.Status().first, L"Following");
+    EXPECT_EQ(boxes.shown, (Texts{L"Can't connect", L"Reading", L"Processing"}));
+
+    // While another program is in front, they wait, and come once Tarnwick is active again.
+    active = false;
+    waiting.Add(first);
+    EXPECT_TRUE(waiting.ShowWhileActive(tarnwickActive, boxes));
+    EXPECT_EQ(boxes.shown.size(), 3u);
+    active = true;
+    EXPECT_FALSE(waiting.ShowWhileActive(tarnwickActive, boxes));
+    EXPECT_EQ(boxes.shown,
+              (Texts{L"Can't connect", L"Reading", L"Processing", L"Can't connect", L"Reading"}));
 }
 
 } // namespace

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 #include <cwctype>
 #include <string>
 #include <vector>
@@ -20,12 +23,12 @@ namespace {
 using C = ControlId;
 
 TEST(PanelLayout, AddsItsOwnHeightBelowTheClassicClientArea) {
-    EXPECT_EQ(PanelHeight(96), 316); // 4740 twips
-    EXPECT_EQ(PanelHeight(120), 395);
-    EXPECT_EQ(PanelHeight(144), 474);
-    EXPECT_EQ(MainClientSize(96, true), (PixelSize{370, 572}));
-    EXPECT_EQ(MainClientSize(120, true), (PixelSize{463, 715}));
-    EXPECT_EQ(MainClientSize(144, true), (PixelSize{555, 858}));
+    EXPECT_EQ(PanelHeight(96), 333); // 4995 twips: two status lines at its foot
+    EXPECT_EQ(PanelHeight(120), 416);
+    EXPECT_EQ(PanelHeight(144), 500); // 499.5, half away from zero
+    EXPECT_EQ(MainClientSize(96, true), (PixelSize{370, 589}));
+    EXPECT_EQ(MainClientSize(120, true), (PixelSize{463, 736}));
+    EXPECT_EQ(MainClientSize(144, true), (PixelSize{555, 884}));
     EXPECT_EQ(MainClientSize(96, false), (PixelSize{370, 256}));
 }
 
@@ -44,17 +47,20 @@ TEST_P(PanelPlaceTest, PutsTheControlWhereThePanelsDesignSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, PanelPlaceTest,
-                         testing::Values(PanelPlace{C::Frame3, 96, {8, 262, 362, 568}},
+                         testing::Values(PanelPlace{C::Frame3, 96, {8, 262, 362, 585}},
+                                         PanelPlace{C::lblStatus, 96, {16, 544, 354, 561}},
+                                         PanelPlace{C::lblStatusDetail, 96, {16, 561, 354, 578}},
                                          PanelPlace{C::lblPathAngle, 96, {16, 280, 216, 297}},
                                          PanelPlace{C::txtPathAngle, 96, {224, 280, 354, 299}},
                                          PanelPlace{C::txtStartDownTime, 96, {224, 472, 354, 491}},
                                          PanelPlace{C::txtStartDownTime, 120, {280, 590, 443, 614}},
-                                         PanelPlace{C::Frame3, 144, {12, 393, 543, 852}},
+                                         PanelPlace{C::Frame3, 144, {12, 393, 543, 878}},
+                                         PanelPlace{C::lblStatusDetail, 144, {24, 842, 531, 868}},
                                          PanelPlace{C::txtPathAngle, 144, {336, 420, 531, 449}}));
 
 TEST(PanelDesign, ItsInputComesFirstRightAfterItsLabelAndTheRestAreReadOnly) {
     const auto panel = PanelControls();
-    ASSERT_EQ(panel.size(), 24u);
+    ASSERT_EQ(panel.size(), 25u);
     EXPECT_EQ(panel[1].id, C::lblPathAngle);
     EXPECT_EQ(panel[2].id, C::txtPathAngle);
     EXPECT_EQ(panel[2].note, ControlNote::Input);
@@ -161,13 +167,40 @@ TEST(ProfileFromFields, WhileFollowingTheGroundSpeedStandsInForTheTypedOne) {
     Form form;
     form.Enter(L"35000", L"3000", L"450", L"120");
     EXPECT_NEAR(*ProfileFromFields(form.texts, L"3.0", L'.').secondsToStartDown, 156.07, 0.01);
-    const Profile withWind = ProfileFromFields(form.texts, L"3.0", L'.', 390.0);
+    const Profile withWind = ProfileFromFields(form.texts, L"3.0", L'.', {390.0, std::nullopt});
     EXPECT_NEAR(*withWind.secondsToStartDown, 180.08, 0.01);
     EXPECT_EQ(withWind.texts.startDownTime, L"3:00");
     EXPECT_EQ(withWind.texts.plannedRate, L"2070");
     EXPECT_EQ(withWind.texts.exactRate, L"1733") << "32000 ft over 120 NM at 390 kt: 18.46 min";
     form.texts.SetText(Field::txtMilesRemaining, L"90");
     EXPECT_LT(*ProfileFromFields(form.texts, L"3.0", L'.').secondsToStartDown, 0) << "late";
+}
+
+// The miles box shows 120 as the classic readout rounds " 119.6"; the profile works from the
+// 119.6 NM read: the start-down point 19.51 NM ahead becomes 19.11 NM (19.1), 152.9 s at 450 kt.
+TEST(ProfileFromFields, TheDistanceAsReadStandsInForTheBoxsWholeMiles) {
+    Form form;
+    form.Enter(L"35000", L"3000", L"450", L"120");
+    EXPECT_EQ(ProfileFromFields(form.texts, L"3.0", L'.').texts.startDownIn, L"19.5");
+    const Profile asRead = ProfileFromFields(form.texts, L"3.0", L'.', {std::nullopt, 119.6});
+    EXPECT_EQ(asRead.texts.startDownIn, L"19.1");
+    EXPECT_NEAR(*asRead.secondsToStartDown, 152.87, 0.01);
+}
+
+TEST(PathAngleNote, SaysSoForANumberOutsideTheAcceptedAngles) {
+    const std::vector<std::tuple<const wchar_t*, wchar_t, const wchar_t*>> cases{
+        {L"12", L'.', L"Planned angle: 0.1 to 10\u00B0"},
+        {L"0.05", L'.', L"Planned angle: 0.1 to 10\u00B0"},
+        {L"-3", L'.', L"Planned angle: 0.1 to 10\u00B0"},
+        {L"0,05", L',', L"Planned angle: 0,1 to 10\u00B0"},
+        {L"10", L'.', L""},
+        {L"0.1", L'.', L""},
+        {L"3.0", L'.', L""},
+        {L"", L'.', L""},
+        {L"steep", L'.', L""},
+    };
+    for (const auto& [angle, separator, note] : cases)
+        EXPECT_EQ(PathAngleNote(angle, separator), note) << angle;
 }
 
 TEST(ProfileFromFields, ReadsAndWritesTheUsersDecimalSeparator) {

@@ -3,7 +3,6 @@
 #include "app/form/readout_commands.h"
 
 #include "app/form/remembered_inputs.h"
-#include "simlink/link_contract.h"
 #include "testing/map_field_texts.h"
 #include "testing/memory_settings_store.h"
 #include "testing/recording_message_box.h"
@@ -40,13 +39,13 @@ std::vector<std::uint8_t> Text(const std::wstring& text) {
 // The window's side: the boxes, their change handling and the store, over the scripted module.
 struct Calculator {
     explicit Calculator(wchar_t separator) : separator(separator) {
-        Put(link::kIndicatedAirspeed.offset, Number(250 * 128));
-        Put(link::kTrueAirspeed.offset, Number(290 * 128));
-        Put(link::kAltitude.offset, Number(3048));
-        Put(link::kDme1Speed.offset, Text(L"250"));
-        Put(link::kDme2Speed.offset, Text(L"180"));
-        Put(link::kDme1Distance.offset, Text(L"25.0"));
-        Put(link::kDme2Distance.offset, Text(L"12.5"));
+        Put(0x02BC, Number(250 * 128));
+        Put(0x02B8, Number(290 * 128));
+        Put(0x0574, Number(3048));
+        Put(0x0C2E, Text(L"250"));
+        Put(0x0C38, Text(L"180"));
+        Put(0x0C29, Text(L"25.0"));
+        Put(0x0C33, Text(L"12.5"));
     }
     void Put(std::int32_t offset, const Bytes& bytes) { port.memory.SetBytes(offset, bytes); }
     std::wstring Stored(const wchar_t* key) const {
@@ -65,6 +64,7 @@ struct Calculator {
         texts.SetText(input, text);
         inputs.InputChanged(input);
     };
+    AssignReading assignRead = [this](const BoxText& box) { assign(box.field, box.text); };
 };
 
 struct SpeedCase {
@@ -86,7 +86,7 @@ TEST_P(SpeedAndAltitude, FillTheBoxesWhichRecalculateAndStore) {
     calc.assign(Field::txtSpeed, L"123");
     calc.assign(Field::txtMilesRemaining, L"30");
 
-    ReadSpeedAndAltitude(calc.sim, c.option, c.separator, calc.assign);
+    ReadSpeedAndAltitude(calc.sim, c.option, c.separator, calc.assignRead);
 
     const std::wstring speed = c.speed.value_or(L"123");
     EXPECT_EQ(calc.texts.Text(Field::txtSpeed), speed);
@@ -95,7 +95,7 @@ TEST_P(SpeedAndAltitude, FillTheBoxesWhichRecalculateAndStore) {
     EXPECT_EQ(calc.Stored(L"altitudenow"), c.altitude);
     EXPECT_EQ(calc.texts.Text(Field::txtAltitudeRemaining), c.altitude) << "target is 0";
     EXPECT_EQ(calc.boxes.texts, Texts{});
-    EXPECT_EQ(calc.sim.Link().State().IsOpen(), true);
+    EXPECT_EQ(calc.sim.LinkOpen(), true);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -159,7 +159,7 @@ TEST(SpeedAndAltitude, TheSpeedIsRecalculatedAndStoredBeforeTheAltitudeIsRead) {
         return SendOutcome::Answer();
     };
 
-    ReadSpeedAndAltitude(calc.sim, SpeedOption::optIAS, L'.', calc.assign);
+    ReadSpeedAndAltitude(calc.sim, SpeedOption::optIAS, L'.', calc.assignRead);
 
     EXPECT_EQ(storedAtAltitudeRead, L"250");
     EXPECT_EQ(minutesAtAltitudeRead, L"7.2");
@@ -181,7 +181,7 @@ TEST(SpeedAndAltitude, WithNoSimulatorShowFourBoxesAndKeepWhatWasTyped) {
         const std::size_t writesBefore = calc.texts.writes.size();
         const auto storedBefore = calc.store.values;
 
-        ReadSpeedAndAltitude(calc.sim, option, L'.', calc.assign);
+        ReadSpeedAndAltitude(calc.sim, option, L'.', calc.assignRead);
 
         EXPECT_EQ(calc.boxes.texts, (Texts{connect, reading, connect, reading}));
         EXPECT_EQ(calc.texts.Text(Field::txtSpeed), L"250");
@@ -193,10 +193,10 @@ TEST(SpeedAndAltitude, WithNoSimulatorShowFourBoxesAndKeepWhatWasTyped) {
 
 TEST(SpeedAndAltitude, AFailedSpeedReadIsFollowedByTheAltitudeRead) {
     Calculator calc(L'.');
-    calc.Put(link::kAltitude.offset, Number(100));
+    calc.Put(0x0574, Number(100));
     calc.port.answer = [](int send) { return SendOutcome::Answer(send == 2 ? 0 : 1); };
 
-    ReadSpeedAndAltitude(calc.sim, SpeedOption::optDME2, L'.', calc.assign);
+    ReadSpeedAndAltitude(calc.sim, SpeedOption::optDME2, L'.', calc.assignRead);
 
     EXPECT_EQ(calc.boxes.texts, Texts{L"Processing: IPC request contains bad data"});
     EXPECT_EQ(calc.texts.Text(Field::txtSpeed), L"0") << "as it was";
@@ -217,10 +217,10 @@ class Distance : public testing::TestWithParam<DistanceCase> {};
 TEST_P(Distance, FillsTheMilesWhichRecalculateAndStore) {
     const DistanceCase& c = GetParam();
     Calculator calc(c.separator);
-    calc.Put(link::kDme1Distance.offset, c.dme1);
+    calc.Put(0x0C29, c.dme1);
     calc.assign(Field::txtSpeed, L"250");
 
-    ReadDistance(calc.sim, c.option, c.separator, calc.assign);
+    ReadDistance(calc.sim, c.option, c.separator, calc.assignRead);
 
     EXPECT_EQ(calc.texts.Text(Field::txtMilesRemaining), c.miles);
     EXPECT_EQ(calc.Stored(L"milesremaining"), c.miles);
@@ -249,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Distance, WithoutAChoiceNothingHappens) {
     Calculator calc(L'.');
     calc.assign(Field::txtMilesRemaining, L"42");
-    ReadDistance(calc.sim, DistanceOption::None, L'.', calc.assign);
+    ReadDistance(calc.sim, DistanceOption::None, L'.', calc.assignRead);
     EXPECT_EQ(calc.texts.Text(Field::txtMilesRemaining), L"42");
     EXPECT_EQ(calc.port.calls, std::vector<std::string>{});
 }
@@ -261,7 +261,7 @@ TEST(Distance, WithNoSimulatorShowsTwoBoxesAndKeepsTheMiles) {
     calc.assign(Field::txtMilesRemaining, L"30");
     const std::size_t writesBefore = calc.texts.writes.size();
 
-    ReadDistance(calc.sim, DistanceOption::optDistDME2, L'.', calc.assign);
+    ReadDistance(calc.sim, DistanceOption::optDistDME2, L'.', calc.assignRead);
 
     EXPECT_EQ(calc.boxes.texts,
               (Texts{L"Can't connect to Flight Simulator: Cannot link to FSUIPC or WideClient "

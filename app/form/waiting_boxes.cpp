@@ -1,0 +1,21 @@
+// Showing the waiting message boxes in order, one at a time.
+#include "app/form/waiting_boxes.h"
+
+#include <utility>
+
+namespace tarnwick {
+
+bool WaitingBoxes::ShowWhileActive(const std::function<bool()>& active, MessageBoxPort& boxes) {
+    if (showing_)
+        return false; // the call below shows the new ones too
+    showing_ = true;
+    while (!waiting_.empty() && active()) {
+        const std::wstring text = std::move(waiting_.front());
+        waiting_.pop_front();
+        boxes.Show(text);
+    }
+    showing_ = false;
+    return !waiting_.empty();
+}
+
+} // namespace tarnwick

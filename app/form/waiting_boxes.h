@@ -1,0 +1,31 @@
+// The read buttons' message boxes: shown one at a time in their order, and only while Tarnwick
+// is active, so that none comes up over the window the pilot is working in.
+#pragma once
+
+#include "base/message_box.h"
+
+#include <deque>
+#include <functional>
+#include <span>
+#include <string>
+
+namespace tarnwick {
+
+class WaitingBoxes {
+public:
+    void Add(std::span<const std::wstring> texts) {
+        waiting_.insert(waiting_.end(), texts.begin(), texts.end());
+    }
+    std::size_t Count() const { return waiting_.size(); }
+
+    // Shows what waits while `active()` holds. A box runs a loop of its own, in which more boxes
+    // may be added (they follow in their turn) and a call made there returns at once. True when
+    // boxes are left waiting for Tarnwick to be active again.
+    bool ShowWhileActive(const std::function<bool()>& active, MessageBoxPort& boxes);
+
+private:
+    std::deque<std::wstring> waiting_;
+    bool showing_ = false;
+};
+
+} // namespace tarnwick

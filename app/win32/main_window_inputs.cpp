@@ -1,0 +1,79 @@
+// frmMain's input boxes: the start-up load, each box's change and focus handling, the store,
+// and the boxes that follow mode fills.
+#include "app/win32/main_window.h"
+
+namespace tarnwick {
+
+void MainWindow::SetInputText(Field input, const std::wstring& text) {
+    texts_.SetText(input, text); // the box's EN_CHANGE runs its change handling
+}
+
+// The classic load first, exactly as ever; then the panel, which a new user never sees.
+void MainWindow::Form_Load() {
+    inputs_.LoadInputs(assignInput_);
+    if (panel_.Load())
+        SetProfileShown(true);
+}
+
+void MainWindow::InputChanged(Field input) {
+    // Typed miles are the profile's distance again; the simulator's own come with its reads.
+    if (input == Field::txtMilesRemaining && !assigningFromSimulator_)
+        aside_.miles.reset();
+    inputs_.InputChanged(input);
+    panel_.InputsChanged(texts_, aside_);
+}
+
+void MainWindow::AssignFromSimulator(const BoxText& box) {
+    if (box.field == Field::txtMilesRemaining)
+        aside_.miles = box.exactMiles; // before the change, whose recalculation uses it
+    assigningFromSimulator_ = true;
+    SetInputText(box.field, box.text);
+    assigningFromSimulator_ = false;
+}
+
+void MainWindow::txtAltitudeNow_Change() {
+    InputChanged(Field::txtAltitudeNow);
+}
+void MainWindow::txtAltitudeTarget_Change() {
+    InputChanged(Field::txtAltitudeTarget);
+}
+void MainWindow::txtSpeed_Change() {
+    InputChanged(Field::txtSpeed);
+}
+void MainWindow::txtMilesRemaining_Change() {
+    InputChanged(Field::txtMilesRemaining);
+}
+
+void MainWindow::txtAltitudeNow_GotFocus() {
+    SelectAllText(ControlId::txtAltitudeNow);
+}
+void MainWindow::txtAltitudeTarget_GotFocus() {
+    SelectAllText(ControlId::txtAltitudeTarget);
+}
+void MainWindow::txtSpeed_GotFocus() {
+    SelectAllText(ControlId::txtSpeed);
+}
+void MainWindow::txtMilesRemaining_GotFocus() {
+    SelectAllText(ControlId::txtMilesRemaining);
+}
+
+void MainWindow::SelectAllText(ControlId box) {
+    HWND control = Control(box);
+    SendMessageW(control, EM_SETSEL, 0, GetWindowTextLengthW(control));
+    PostMessageW(window_, kSelectAllAgain, static_cast<WPARAM>(box), 0);
+}
+
+void MainWindow::SelectAllAgain(ControlId box) {
+    HWND control = Control(box);
+    if (control != nullptr && GetFocus() == control)
+        SendMessageW(control, EM_SETSEL, 0, GetWindowTextLengthW(control));
+}
+
+// The speed, the altitude and the miles: the target altitude stays the pilot's to type.
+void MainWindow::SetFollowedBoxesReadOnly(bool readOnly) {
+    for (const ControlId box :
+         {ControlId::txtSpeed, ControlId::txtAltitudeNow, ControlId::txtMilesRemaining})
+        SendMessageW(Control(box), EM_SETREADONLY, readOnly, 0);
+}
+
+} // namespace tarnwick
