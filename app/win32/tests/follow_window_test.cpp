@@ -1,6 +1,7 @@
 // Following the simulator in the real window: the flying stand-in's figures and both cues, a
 // module that goes away and comes back, and never a message box.
 #include "app/win32/tests/readout_fixture.h"
+#include "win32/dpi.h"
 
 #include <algorithm>
 
@@ -31,6 +32,7 @@ protected:
 };
 
 const std::wstring kWithinAMinute = L"Following: top of descent in one minute";
+const std::wstring kNotFound = L"Simulator not found: trying again every 5 s";
 const std::wstring kStartDownNow = L"Following: top of descent, start down now";
 
 // A mile a second, level at 35000 ft, half a mile before the 3-degree path to 3000 ft begins
@@ -90,8 +92,9 @@ TEST_F(FollowTest, TellsOfAModuleThatGoesAwayAndFollowsItWhenItIsBack) {
     EXPECT_EQ(Text(Field::txtMilesRemaining), L"13");
 
     standin.Stop();
-    const auto seen = WaitForStatus(kConnect);
-    EXPECT_EQ(seen.back(), kConnect);
+    const auto seen = WaitForStatus(kNotFound);
+    EXPECT_EQ(seen.back(), kNotFound);
+    EXPECT_EQ(WindowText(Box(ControlId::lblStatusDetail)), kConnect) << "the link's own words";
     EXPECT_EQ(Text(Field::txtMilesRemaining), L"13") << "the last value stays";
     EXPECT_EQ(Text(Field::txtAltitudeNow), L"10000");
     EXPECT_EQ(watch.Texts(), Texts{});
@@ -99,8 +102,104 @@ TEST_F(FollowTest, TellsOfAModuleThatGoesAwayAndFollowsItWhenItIsBack) {
     StartModule("--hidden --number=0x0574:3000 \"--text=0x0C29: 12.5\"");
     WaitForStatus(L"Following");
     EXPECT_EQ(WindowText(Box(ControlId::lblStatus)), L"Following");
+    EXPECT_EQ(WindowText(Box(ControlId::lblStatusDetail)), L"");
     EXPECT_EQ(Text(Field::txtAltitudeNow), L"9843");
     EXPECT_EQ(watch.Texts(), Texts{});
+}
+
+bool ReadOnly(HWND box) {
+    return (GetWindowLongW(box, GWL_STYLE) & ES_READONLY) != 0;
+}
+
+// While following, the boxes it fills are the simulator's: a key typed there changes nothing,
+// the target stays the pilot's, and the read buttons rest. Turned off, all is the user's again,
+// with the simulator's last values.
+TEST_F(FollowTest, TheFollowedBoxesAreTheSimulatorsWhileFollowing) {
+    StartModule("--hidden --number=0x0574:3048 \"--text=0x0C29: 12.5\"");
+    OpenWith(L'.');
+    Click(ControlId::btnReadFSDistance, 0.5); // the button has the focus as following begins
+    WaitForReads();
+    ASSERT_EQ(Focus(), Box(ControlId::btnReadFSDistance));
+    Follow();
+    EXPECT_EQ(Focus(), Box(ControlId::txtAltitudeTarget)) << "off the button it disables";
+    WaitForStatus(L"Following");
+    for (const ControlId box :
+         {ControlId::txtSpeed, ControlId::txtAltitudeNow, ControlId::txtMilesRemaining})
+        EXPECT_TRUE(ReadOnly(Box(box))) << int(box);
+    EXPECT_FALSE(ReadOnly(Box(ControlId::txtAltitudeTarget)));
+    EXPECT_FALSE(ReadOnly(Box(ControlId::txtPathAngle)));
+    EXPECT_FALSE(IsWindowEnabled(Box(ControlId::btnReadFromFS)));
+    EXPECT_FALSE(IsWindowEnabled(Box(ControlId::btnReadFSDistance)));
+
+    Click(ControlId::txtMilesRemaining);
+    Type(L"7");
+    EXPECT_EQ(Text(Field::txtMilesRemaining), L"13");
+    Click(ControlId::txtAltitudeTarget);
+    Type(L"7000");
+    EXPECT_EQ(Text(Field::txtAltitudeTarget), L"7000");
+    // 3000 ft to lose at 3 degrees from 9.42 NM out, 12.5 NM from the DME: 3.1 NM to go, where
+    // the box's 13 miles would make it 3.6.
+    EXPECT_EQ(WindowText(Box(ControlId::txtStartDownIn)), L"3.1");
+
+    Follow();
+    WaitForReads();
+    for (const ControlId box :
+         {ControlId::txtSpeed, ControlId::txtAltitudeNow, ControlId::txtMilesRemaining})
+        EXPECT_FALSE(ReadOnly(Box(box))) << int(box);
+    EXPECT_TRUE(IsWindowEnabled(Box(ControlId::btnReadFromFS)));
+    EXPECT_TRUE(IsWindowEnabled(Box(ControlId::btnReadFSDistance)));
+    EXPECT_EQ(Text(Field::txtMilesRemaining), L"13");
+    EXPECT_EQ(Text(Field::txtAltitudeNow), L"10000");
+    EXPECT_EQ(WindowText(Box(ControlId::txtStartDownIn)), L"3.1") << "the miles as read stay";
+    Click(ControlId::txtMilesRemaining);
+    Type(L"20");
+    EXPECT_EQ(Text(Field::txtMilesRemaining), L"20");
+    EXPECT_EQ(WindowText(Box(ControlId::txtStartDownIn)), L"10.6") << "typed miles count again";
+    EXPECT_EQ(watch.Texts(), Texts{});
+}
+
+// Each first line whole, and the link's long text on one line of its own, cut with an
+// ellipsis, in the font the window gives the line, at 96 and at 144 dpi.
+TEST_F(FollowTest, TheStatusLinesFitTheirPlaceAtEveryDpi) {
+    OpenWith(L'.');
+    SendMessageW(window->Handle(), WM_COMMAND, MAKEWPARAM(int(MenuId::mnuProfile), 0), 0);
+    Settle();
+    const std::wstring firstLines[] = {
+        L"Connecting to Flight Simulator",
+        L"Following: top of descent in one minute",
+        L"Following: top of descent, start down now",
+        L"Simulator not found: trying again every 5 s",
+        L"Simulator not answering: trying again every 5 s",
+        L"Link problem: trying again every 5 s",
+        L"Planned angle: 0.1 to 10\u00B0",
+        L"Period: 0.5 to 5 s",
+    };
+    for (const UINT dpi : {96u, 144u}) {
+        RECT frame{};
+        GetWindowRect(window->Handle(), &frame);
+        SendMessageW(window->Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                     reinterpret_cast<LPARAM>(&frame));
+        Settle();
+        for (const ControlId line : {ControlId::lblStatus, ControlId::lblStatusDetail}) {
+            HWND box = Box(line);
+            RECT place{};
+            GetClientRect(box, &place);
+            const auto font = reinterpret_cast<HFONT>(SendMessageW(box, WM_GETFONT, 0, 0));
+            HDC dc = GetDC(box);
+            HGDIOBJ old = SelectObject(dc, font);
+            TEXTMETRICW metrics{};
+            GetTextMetricsW(dc, &metrics);
+            SelectObject(dc, old);
+            ReleaseDC(box, dc);
+            EXPECT_LE(metrics.tmHeight, place.bottom) << dpi << " dpi: one line shows whole";
+            if (line == ControlId::lblStatus) {
+                for (const std::wstring& text : firstLines)
+                    EXPECT_LE(CaptionWidth(font, text.c_str()), place.right) << dpi << " " << text;
+            } else {
+                EXPECT_TRUE(GetWindowLongW(box, GWL_STYLE) & SS_ENDELLIPSIS) << dpi;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -71,14 +71,14 @@ TEST_F(ProfilePanelTest, ANewUsersFirstWindowIsTheClassicDesign) {
     EXPECT_EQ(StoredProfile(L"shown"), L"<none>") << "nothing written for a panel never shown";
 }
 
-// 4740 twips: 316 pixels at 96 dpi.
+// 4995 twips: 333 pixels at 96 dpi.
 TEST_F(ProfilePanelTest, F2ShowsAndHidesItTheWindowGrowingByItsHeight) {
     Open();
     const int classicHeight = WindowHeight();
 
     Key(VK_F2);
-    EXPECT_EQ(Client(), (PixelSize{370, 572}));
-    EXPECT_EQ(WindowHeight(), classicHeight + 316);
+    EXPECT_EQ(Client(), (PixelSize{370, 589}));
+    EXPECT_EQ(WindowHeight(), classicHeight + 333);
     EXPECT_TRUE(PanelVisible());
     EXPECT_TRUE(ProfileItemChecked());
     EXPECT_EQ(StoredProfile(L"shown"), L"1");
@@ -101,7 +101,7 @@ TEST_F(ProfilePanelTest, TheViewMenuItemDoesTheSame) {
     choose();
     EXPECT_TRUE(window->ProfileShown());
     EXPECT_TRUE(ProfileItemChecked());
-    EXPECT_EQ(Client(), (PixelSize{370, 572}));
+    EXPECT_EQ(Client(), (PixelSize{370, 589}));
     choose();
     EXPECT_FALSE(window->ProfileShown());
     EXPECT_EQ(Client(), (PixelSize{370, 256}));
@@ -194,7 +194,7 @@ TEST_F(ProfilePanelTest, OpensAsItWasLeft) {
     EXPECT_TRUE(window->ProfileShown());
     EXPECT_TRUE(PanelVisible());
     EXPECT_TRUE(ProfileItemChecked());
-    EXPECT_EQ(Client(), (PixelSize{370, 572}));
+    EXPECT_EQ(Client(), (PixelSize{370, 589}));
     EXPECT_EQ(BoxText(C::txtPathAngle), L"4,5");
     EXPECT_EQ(BoxText(C::txtPathAngleNeeded), L"") << "no distance yet";
 }

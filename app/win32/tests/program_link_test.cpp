@@ -46,7 +46,7 @@ TEST_P(ProgramLinkTest, TheLastReadsAtomGoesWithTheProgram) {
     HWND button = program().Box(ControlId::btnReadFSDistance);
     SendMessageW(window, WM_COMMAND, MAKEWPARAM(int(ControlId::btnReadFSDistance), BN_CLICKED),
                  reinterpret_cast<LPARAM>(button));
-    while (!IsWindowEnabled(button))
+    for (int round = 0; round < 500 && !IsWindowEnabled(button); ++round)
         Sleep(20);
     ASSERT_TRUE(AtomHeld()) << "the read left its link open";
     EXPECT_EQ(Stored(L"milesremaining"), L"25");
@@ -70,6 +70,55 @@ TEST_F(WithModule, ClosingWhileFollowingLeavesNoAtom) {
     EXPECT_EQ(program().WaitForExit(), 0u);
     EXPECT_FALSE(AtomHeld());
 }
+
+// A module that stalls every request past the link's 2 s timeout, and a read waiting on it.
+class WithStalledModule : public WithModule, public testing::WithParamInterface<Ending> {
+protected:
+    void SetUp() override {
+        std::string ready;
+        ASSERT_TRUE(standin.Start("--hidden --stall-ms=3000", ready)) << ready;
+        started.emplace();
+        ASSERT_TRUE(program().Started());
+        window = program().Window();
+        ASSERT_NE(window, nullptr);
+        atomName = BlockName(program().ProcessId());
+    }
+};
+
+// The window is gone while the stalled send still runs (the link still holds its atom and the
+// process is still there), and only then does the process end, its link closed.
+TEST_P(WithStalledModule, TheWindowGoesAtOnceAndTheLinkAfterIt) {
+    PostMessageW(window, WM_COMMAND, MAKEWPARAM(int(ControlId::btnReadFSDistance), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(program().Box(ControlId::btnReadFSDistance)));
+    for (int round = 0; round < 200 && !AtomHeld(); ++round)
+        Sleep(10);
+    ASSERT_TRUE(AtomHeld()) << "the read is waiting on the module";
+
+    GetParam().end(program());
+    for (int round = 0; round < 500 && IsWindow(window); ++round)
+        Sleep(2);
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_TRUE(program().Running()) << "the stalled send is still under way";
+    EXPECT_TRUE(AtomHeld()) << "and its link with it";
+
+    EXPECT_EQ(program().WaitForExit(), 0u);
+    EXPECT_FALSE(AtomHeld()) << "the link was closed before the process ended";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, WithStalledModule,
+    testing::Values(Ending{"FileExit",
+                           [](Program& program) {
+                               PostMessageW(program.Window(), WM_COMMAND,
+                                            MAKEWPARAM(int(MenuId::mnuExit), 0), 0);
+                           },
+                           false},
+                    Ending{"CloseBox",
+                           [](Program& program) {
+                               PostMessageW(program.Window(), WM_SYSCOMMAND, SC_CLOSE, 0);
+                           },
+                           false}),
+    [](const testing::TestParamInfo<Ending>& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
     Endings, ProgramLinkTest,

@@ -51,7 +51,10 @@ public:
     // The child box with this id.
     HWND Box(ControlId id) const { return GetDlgItem(Window(), static_cast<int>(id)); }
 
-    DWORD WaitForExit() const { return process_.WaitForExit().value_or(0); }
+    // Its exit code; 259 (STILL_ACTIVE) when it still runs after half a minute, so that a
+    // program that hangs fails its test instead of hanging it.
+    DWORD WaitForExit() const { return process_.WaitForExit(30000).value_or(STILL_ACTIVE); }
+    bool Running() const { return process_.Running(); }
     void Kill() { process_.Kill(); }
 
 private:

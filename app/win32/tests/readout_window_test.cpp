@@ -231,8 +231,15 @@ TEST_F(ReadoutTest, ClosingDuringAHungReadEndsWithinTheRunningSendAndReleasesThe
     OpenWith(L'.');
     SendMessageW(Box(ControlId::btnReadFSDistance), BM_CLICK, 0, 0);
     ASSERT_TRUE(window->ReadsPending());
+    for (int round = 0; round < 200 && !LinkOpen(); ++round)
+        Sleep(10);
+    ASSERT_TRUE(LinkOpen()) << "the read waits on the module";
 
-    DestroyWindow(window->Handle()); // returns once the link's thread has ended
+    HWND handle = window->Handle();
+    DestroyWindow(handle); // at once: the link's thread is only told to stop
+    EXPECT_FALSE(IsWindow(handle));
+    EXPECT_TRUE(LinkOpen()) << "the stalled send still runs";
+    window.reset(); // the link's thread is joined once the window has gone
 
     EXPECT_FALSE(LinkOpen()) << "the link is closed and its atom released";
     EXPECT_EQ(watch.Texts(), Texts{}) << "no box for a read that was given up";
