@@ -40,18 +40,33 @@ bool ChildProcess::Start(const std::wstring& path, const std::wstring& arguments
     return true; // `writer` goes now, so that a read ends when the program does
 }
 
-std::string ChildProcess::ReadLine() {
+// Bytes are read only once the pipe holds them, so that a program that never prints fails the
+// test after `timeoutMs` instead of hanging it.
+std::string ChildProcess::ReadLine(DWORD timeoutMs) {
     std::string line;
-    char c = 0;
-    DWORD count = 0;
-    while (output_ && ReadFile(output_.Get(), &c, 1, &count, nullptr) && count == 1 && c != '\n')
+    const ULONGLONG deadline = GetTickCount64() + timeoutMs;
+    while (output_) {
+        DWORD waiting = 0;
+        if (!PeekNamedPipe(output_.Get(), nullptr, 0, nullptr, &waiting, nullptr))
+            break; // the program has ended and everything it wrote has been read
+        if (waiting == 0) {
+            if (GetTickCount64() >= deadline)
+                break;
+            Sleep(5);
+            continue;
+        }
+        char c = 0;
+        DWORD count = 0;
+        if (!ReadFile(output_.Get(), &c, 1, &count, nullptr) || count != 1 || c == '\n')
+            break;
         line += c;
+    }
     return line;
 }
 
 void ChildProcess::WaitUntilIdle() const {
     if (process_)
-        WaitForInputIdle(process_.Get(), INFINITE);
+        WaitForInputIdle(process_.Get(), 30000);
 }
 
 std::optional<DWORD> ChildProcess::WaitForExit(DWORD timeoutMs) const {

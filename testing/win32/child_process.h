@@ -24,12 +24,14 @@ public:
     bool Start(const std::wstring& path, const std::wstring& arguments = L"",
                bool captureOutput = false);
 
-    // What the program printed up to the next line break, or up to its end.
-    std::string ReadLine();
-    // Until the program waits for input: its first window exists from then on.
+    // What the program printed up to the next line break, or up to its end, or whatever came
+    // within `timeoutMs`.
+    std::string ReadLine(DWORD timeoutMs = 20000);
+    // Until the program waits for input (its first window exists from then on), half a minute
+    // at most.
     void WaitUntilIdle() const;
     // Its exit code once it has ended, or nothing when it still runs after `timeoutMs`.
-    std::optional<DWORD> WaitForExit(DWORD timeoutMs = INFINITE) const;
+    std::optional<DWORD> WaitForExit(DWORD timeoutMs = 30000) const;
     bool Running() const { return process_ && !WaitForExit(0); }
     // Ends it, if it runs, and waits until it has.
     void Kill(UINT exitCode = 99);
