@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <cstdlib>
 
 #if defined(__GLIBCXX__)
@@ -19,6 +21,10 @@ void __verbose_terminate_handler() {
 #endif
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
+    // The manifest asks for the common controls 6: the platform's visual styles for the
+    // buttons, boxes and frames.
+    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
     tarnwick::RegistrySettingsStore store;
     tarnwick::MainWindow window(store, tarnwick::UserDecimalSeparator());
     if (!window.Create(instance))

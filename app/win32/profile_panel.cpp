@@ -65,19 +65,11 @@ bool ProfilePanel::MakeControls() {
     return true;
 }
 
-// The tooltip class is the common controls' own: the library is loaded when the panel is first
-// made, so that a start without the panel never pays for it. Without it the line just has no tip.
+// The tooltip class is the common controls' own, registered when the panel is first made.
+// Without it the line just has no tip.
 void ProfilePanel::MakeStatusTip() {
-    HMODULE library = LoadLibraryW(L"comctl32.dll");
-    if (library == nullptr)
-        return;
-    using InitControls = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
-    const auto init = reinterpret_cast<InitControls>(
-        reinterpret_cast<void (*)()>(GetProcAddress(library, "InitCommonControlsEx")));
-    if (init != nullptr) {
-        const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_BAR_CLASSES};
-        init(&classes);
-    }
+    const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_BAR_CLASSES};
+    InitCommonControlsEx(&classes);
     statusTip_ = CreateWindowExW(
         0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT,
         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, parent_, nullptr, instance_, nullptr);
