@@ -42,13 +42,18 @@ constexpr ControlDesign kControls[] = {
     {C::optDistDME2, L"optDistDME2",             K::Option,  L"DME2",                       960,  240,  855,  255, N::None,     C::Frame2},
 };
 
-// Below the classic controls, inside Frame3: each label right-aligned before its box, the one
-// input first. Tops count from the panel's top edge.
+// Below the classic controls, inside Frame3, in their tab order, which is also their z-order:
+// the inputs first, then the figures top to bottom, each label right before its box so that a
+// screen reader names the box after it. Tops count from the panel's top edge.
 constexpr ControlDesign kPanel[] = {
 //   Name                                          Kind         Caption or text                     Left  Top   Width Height Notes
     {C::Frame3, L"Frame3",                         K::Frame,    L"Descent profile",                  120,   90, 5310, 4845},
     {C::lblPathAngle, L"lblPathAngle",             K::Label,    L"Planned path &angle (\u00B0)",     240,  360, 3000,  255, N::RightAligned},
     {C::txtPathAngle, L"txtPathAngle",             K::TextBox,  L"",                                3360,  360, 1950,  285, N::Input},
+    {C::chkFollow, L"chkFollow",                   K::CheckBox, L"F&ollow simulator",                240, 3600, 2160,  285},
+    {C::lblFollowPeriod, L"lblFollowPeriod",       K::Label,    L"every (s)",                       2400, 3600,  840,  255, N::RightAligned},
+    {C::txtFollowPeriod, L"txtFollowPeriod",       K::TextBox,  L"",                                3360, 3600, 1950,  285, N::Input},
+    {C::chkCues, L"chkCues",                       K::CheckBox, L"&Cue at top of descent",           240, 3960, 5070,  285},
     {C::lblPathAngleNeeded, L"lblPathAngleNeeded", K::Label,    L"Path angle needed (\u00B0)",       240,  720, 3000,  255, N::RightAligned},
     {C::txtPathAngleNeeded, L"txtPathAngleNeeded", K::TextBox,  L"",                                3360,  720, 1950,  285, N::ReadOnly},
     {C::lblExactRate, L"lblExactRate",             K::Label,    L"Exact rate needed (ft/min)",       240, 1080, 3000,  255, N::RightAligned},
@@ -65,10 +70,6 @@ constexpr ControlDesign kPanel[] = {
     {C::txtStartDownIn, L"txtStartDownIn",         K::TextBox,  L"",                                3360, 2880, 1950,  285, N::ReadOnly},
     {C::lblStartDownTime, L"lblStartDownTime",     K::Label,    L"Start down in (min:s)",            240, 3240, 3000,  255, N::RightAligned},
     {C::txtStartDownTime, L"txtStartDownTime",     K::TextBox,  L"",                                3360, 3240, 1950,  285, N::ReadOnly},
-    {C::chkFollow, L"chkFollow",                   K::CheckBox, L"F&ollow simulator",                240, 3600, 2160,  285},
-    {C::lblFollowPeriod, L"lblFollowPeriod",       K::Label,    L"every (s)",                       2400, 3600,  840,  255, N::RightAligned},
-    {C::txtFollowPeriod, L"txtFollowPeriod",       K::TextBox,  L"",                                3360, 3600, 1950,  285, N::Input},
-    {C::chkCues, L"chkCues",                       K::CheckBox, L"&Cue at top of descent",           240, 3960, 5070,  285},
     {C::lblStatus, L"lblStatus",                   K::Label,    L"",                                 240, 4320, 5070,  255, N::Status},
     {C::lblStatusDetail, L"lblStatusDetail",       K::Label,    L"",                                 240, 4575, 5070,  255, N::Status},
 };
@@ -103,7 +104,38 @@ constexpr ControlId kTabOrder[] = {
     C::optDistDME1,
 };
 
+// The order the controls are made in, which is their z-order: each label right before its box,
+// so that a screen reader names the box after it. Labels and outputs take no focus, so the
+// focusable controls follow each other exactly as in kTabOrder.
+constexpr ControlId kZOrder[] = {
+    C::Label1_0,
+    C::txtMilesRemaining,
+    C::Label1_5,
+    C::txtSpeed,
+    C::Label1_1,
+    C::txtAltitudeNow,
+    C::Label1_2,
+    C::txtAltitudeTarget,
+    C::Label1_3,
+    C::txtAltitudeRemaining,
+    C::Label1_6,
+    C::txtMinutesRemaining,
+    C::Label1_7,
+    C::txtReqDescentRate,
+    C::btnReadFromFS,
+    C::Frame1,
+    C::optIAS,
+    C::optTAS,
+    C::optDME1,
+    C::optDME2,
+    C::btnReadFSDistance,
+    C::Frame2,
+    C::optDistDME2,
+    C::optDistDME1,
+};
+
 static_assert(std::size(kControls) == kControlCount);
+static_assert(std::size(kZOrder) == kControlCount);
 static_assert(std::size(kTabOrder) == kControlCount);
 static_assert(std::size(kPanel) == kPanelControlCount);
 
@@ -137,6 +169,10 @@ std::span<const ControlDesign> MainControls() {
 
 std::span<const ControlId> MainTabOrder() {
     return kTabOrder;
+}
+
+std::span<const ControlId> MainZOrder() {
+    return kZOrder;
 }
 
 std::span<const ControlDesign> PanelControls() {

@@ -82,7 +82,7 @@ enum class ControlNote {
     Input,
     Output,   // disabled: shown greyed, takes no focus, cannot be edited
     Selected, // the option selected at start
-    ReadOnly, // a panel's output: shown plainly, selectable, cannot be edited, no tab stop
+    ReadOnly, // a panel's output: shown plainly, selectable and reached by Tab, cannot be edited
     Status,   // a line of the status: one line, cut with an ellipsis where it does not fit
 };
 
@@ -108,10 +108,14 @@ inline constexpr int kPanelHeightTwips = 4995;
 // Every control in the order of the design table.
 std::span<const ControlDesign> MainControls();
 
-// Every control, lowest tab index first; creation follows it, so it is also the z-order.
+// Every control, lowest tab index first, as designed.
 std::span<const ControlId> MainTabOrder();
+// The order the controls are made in, their z-order: the tab order with each label moved right
+// before its box, which gives the box its accessible name; the focusable ones keep their order.
+std::span<const ControlId> MainZOrder();
 
-// The profile panel's controls, lowest tab index first, which is also their creation order.
+// The profile panel's controls, lowest tab index first, which is also their creation order and
+// their z-order.
 std::span<const ControlDesign> PanelControls();
 bool InPanel(ControlId id);
 

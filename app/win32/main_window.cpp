@@ -82,7 +82,7 @@ bool MainWindow::OnCreate() {
     DpiResources resources = MakeDpiResources(dpi);
     const ControlKind none = ControlKind::Label;
     ControlKind previous = none;
-    for (ControlId id : MainTabOrder()) {
+    for (ControlId id : MainZOrder()) {
         const ControlDesign& design = Design(id);
         const bool startsGroup =
             design.kind != ControlKind::Option || previous != ControlKind::Option;

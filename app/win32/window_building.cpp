@@ -27,12 +27,13 @@ ControlClass ClassOf(const ControlDesign& control) {
         return {L"STATIC", control.note == ControlNote::RightAligned ? DWORD{SS_RIGHT} : 0, 0};
     case ControlKind::TextBox: {
         // Inputs are tab stops; outputs are disabled, so they take no focus and no typing; the
-        // panel's are read-only, so that they show plainly and can be copied from.
+        // panel's are read-only tab stops, so that they show plainly, a keyboard or screen
+        // reader reaches them, and they can be copied from.
         DWORD role = tabStop;
         if (control.note == ControlNote::Output)
             role = WS_DISABLED;
         else if (control.note == ControlNote::ReadOnly)
-            role = ES_READONLY;
+            role = ES_READONLY | tabStop;
         return {L"EDIT", DWORD{ES_LEFT | ES_AUTOHSCROLL} | role, WS_EX_CLIENTEDGE};
     }
     case ControlKind::Button:

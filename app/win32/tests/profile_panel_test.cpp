@@ -172,8 +172,11 @@ TEST_F(ProfilePanelTest, TabAndAltAReachTheAngleWhichIsRemembered) {
     EXPECT_EQ(Focus(), Box(C::optDistDME1)) << "the option frame, as before";
     Key(VK_TAB);
     EXPECT_EQ(Focus(), Box(C::txtPathAngle));
-    // The panel's outputs take no tab stop: its follow controls come next, then the classic.
-    for (const C next : {C::chkFollow, C::txtFollowPeriod, C::chkCues, C::txtMilesRemaining}) {
+    // Its follow controls come next, then its figures top to bottom, then the classic boxes.
+    for (const C next :
+         {C::chkFollow, C::txtFollowPeriod, C::chkCues, C::txtPathAngleNeeded, C::txtExactRate,
+          C::txtVerticalSpeed, C::txtPlannedRate, C::txtGroundSpeed, C::txtTopOfDescent,
+          C::txtStartDownIn, C::txtStartDownTime, C::txtMilesRemaining}) {
         Key(VK_TAB);
         EXPECT_EQ(Focus(), Box(next)) << Design(next).name;
     }

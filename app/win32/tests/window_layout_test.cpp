@@ -135,10 +135,10 @@ TEST_F(WindowTest, ResizingMovesAndStretchesNothing) {
 }
 
 // The dialog manager walks the z-order, so it is the tab order; arrow keys stop at WS_GROUP.
-TEST_F(WindowTest, ZOrderIsTheTabOrderAndEachFrameIsOneGroup) {
+TEST_F(WindowTest, ZOrderIsTheTabOrderWithEachLabelBeforeItsBoxAndEachFrameIsOneGroup) {
     Open();
     HWND child = GetWindow(window->Handle(), GW_CHILD);
-    for (C id : MainTabOrder()) {
+    for (C id : MainZOrder()) {
         ASSERT_EQ(child, Box(id)) << Design(id).name;
         const bool group = GetWindowLongPtrW(child, GWL_STYLE) & WS_GROUP;
         const bool laterOption =
@@ -152,6 +152,43 @@ TEST_F(WindowTest, ZOrderIsTheTabOrderAndEachFrameIsOneGroup) {
         child = GetWindow(child, GW_HWNDNEXT);
     }
     EXPECT_EQ(child, nullptr);
+}
+
+// A screen reader names a box after the label just before it in z-order, without the label's
+// access-key ampersand: every box, input or figure, classic or panel, has its label there.
+TEST_F(WindowTest, EveryBoxHasItsLabelJustBeforeItForAScreenReader) {
+    Open();
+    SendMessageW(window->Handle(), WM_COMMAND, MAKEWPARAM(int(MenuId::mnuProfile), 0), 0);
+    Settle();
+    const std::pair<C, const wchar_t*> names[] = {
+        {C::txtMilesRemaining, L"Miles Remaining to Target"},
+        {C::txtSpeed, L"Speed"},
+        {C::txtAltitudeNow, L"Altitude Now"},
+        {C::txtAltitudeTarget, L"Altitude Target"},
+        {C::txtAltitudeRemaining, L"Altitude Remaining"},
+        {C::txtMinutesRemaining, L"Minutes Remaining to Target"},
+        {C::txtReqDescentRate, L"Required Descent Rate"},
+        {C::txtPathAngle, L"Planned path angle (\u00B0)"},
+        {C::txtFollowPeriod, L"every (s)"},
+        {C::txtPathAngleNeeded, L"Path angle needed (\u00B0)"},
+        {C::txtExactRate, L"Exact rate needed (ft/min)"},
+        {C::txtVerticalSpeed, L"Vertical speed now (ft/min)"},
+        {C::txtPlannedRate, L"Rate for planned angle (ft/min)"},
+        {C::txtGroundSpeed, L"Ground speed now (kt)"},
+        {C::txtTopOfDescent, L"Top of descent before fix (NM)"},
+        {C::txtStartDownIn, L"Start down in (NM)"},
+        {C::txtStartDownTime, L"Start down in (min:s)"},
+    };
+    for (const auto& [box, name] : names) {
+        HWND label = GetWindow(Box(box), GW_HWNDPREV);
+        ASSERT_NE(label, nullptr) << name;
+        wchar_t className[16] = {};
+        GetClassNameW(label, className, 16);
+        EXPECT_EQ(std::wstring(className), L"Static") << name;
+        std::wstring caption = WindowText(label);
+        std::erase(caption, L'&');
+        EXPECT_EQ(caption, name);
+    }
 }
 
 TEST_F(WindowTest, MenuHasFileExitViewProfileAndHelpAboutWithAccessKeys) {
