@@ -18,15 +18,19 @@ endif()
 enable_testing()
 include(GoogleTest)
 
-# tarnwick_add_test(NAME SOURCES... [LIBS libs...] [SERIAL])
+# tarnwick_add_test(NAME SOURCES... [LIBS libs...] [SERIAL] [TIMEOUT seconds])
 #   One test executable whose GoogleTest cases ctest lists one by one. SERIAL marks tests that use
 #   the desktop's foreground, keystrokes or message boxes: they share one desktop, so they run one
-#   at a time.
+#   at a time. TIMEOUT bounds each case (300 s unless given), so that a fault fails its case
+#   instead of holding up the run.
 function(tarnwick_add_test name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "SERIAL" "" "SOURCES;LIBS")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "SERIAL" "TIMEOUT" "SOURCES;LIBS")
     add_executable(${name} ${arg_SOURCES} ${arg_UNPARSED_ARGUMENTS})
     target_link_libraries(${name} PRIVATE ${arg_LIBS} GTest::gtest GTest::gtest_main)
-    set(properties TIMEOUT 300)
+    if(NOT arg_TIMEOUT)
+        set(arg_TIMEOUT 300)
+    endif()
+    set(properties TIMEOUT ${arg_TIMEOUT})
     if(arg_SERIAL)
         list(APPEND properties RESOURCE_LOCK desktop)
     endif()

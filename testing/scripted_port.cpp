@@ -1,7 +1,7 @@
 // The scripted module and virtual clock behind the tests' link OS port.
 #include "testing/scripted_port.h"
 
-#include "simlink/link_contract.h"
+#include "testing/module_facts.h"
 
 namespace tarnwick {
 
@@ -12,8 +12,8 @@ std::byte SparseMemory::Byte(std::int64_t address) const {
 
 void SparseMemory::SetByte(std::int64_t address, std::byte value) {
     written[address] = value;
-    if (address < link::kModuleVersion.offset ||
-        address >= link::kSimVersion.offset + link::kSimVersion.size)
+    if (address < facts::kModuleVersion.offset ||
+        address >= facts::kSimVersion.offset + facts::kSimVersion.size)
         bytes_[address] = value;
 }
 
@@ -34,13 +34,13 @@ std::uint32_t SparseMemory::U32(std::int32_t offset) const {
     return value;
 }
 
-ScriptedPort::ScriptedPort() : windows{{link::kModuleClass, 0x1000}} {
+ScriptedPort::ScriptedPort() : windows{{facts::kModuleClass, 0x1000}} {
     SetVersions(0x19980005, 0xFADE0006);
 }
 
 void ScriptedPort::SetVersions(std::uint32_t moduleVersion, std::uint32_t simVersion) {
-    memory.SetU32(link::kModuleVersion.offset, moduleVersion);
-    memory.SetU32(link::kSimVersion.offset, simVersion);
+    memory.SetU32(facts::kModuleVersion.offset, moduleVersion);
+    memory.SetU32(facts::kSimVersion.offset, simVersion);
 }
 
 WindowRef ScriptedPort::FindTopLevelWindow(const std::string& className) {

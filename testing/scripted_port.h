@@ -4,6 +4,7 @@
 
 #include "simlink/link_os_port.h"
 #include "simlink/module_side.h"
+#include "testing/module_facts.h"
 
 #include <array>
 #include <chrono>
@@ -107,7 +108,7 @@ public:
     void Sleep(std::uint32_t milliseconds) override;
 
 private:
-    using Block = std::array<std::byte, link::kBlockSize>;
+    using Block = std::array<std::byte, facts::kBlockSize>;
     struct Mapping {
         std::string name;
         std::unique_ptr<Block> bytes; // kept until the port goes, like memory a view may outlive

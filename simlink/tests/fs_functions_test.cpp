@@ -1,7 +1,7 @@
 // The readers over the scripted module: the numbers and texts they give, the boxes they show when
 // the connect, the queueing or the batch fails, and the one link they leave open.
 #include "simlink/fs_functions.h"
-#include "simlink/link_contract.h"
+#include "testing/module_facts.h"
 #include "testing/recording_message_box.h"
 #include "testing/scripted_port.h"
 
@@ -55,7 +55,7 @@ class ReadSimLongTest : public testing::TestWithParam<NumberCase> {};
 
 TEST_P(ReadSimLongTest, AssemblesTheBytesLittleEndian) {
     Reader reader;
-    const std::int32_t offset = link::kAltitude.offset;
+    const std::int32_t offset = facts::kAltitude.offset;
     const auto size = static_cast<std::int32_t>(GetParam().bytes.size());
     reader.port.memory.SetBytes(offset, GetParam().bytes);
 
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ReadSimLong, ReadsNothingForASizeOutsideOneToFour) {
     for (std::int32_t size : {0, 5, -1, 1 << 30}) {
         Reader reader;
-        EXPECT_EQ(reader.sim.ReadSimLong(link::kAltitude.offset, size), 0) << size;
+        EXPECT_EQ(reader.sim.ReadSimLong(facts::kAltitude.offset, size), 0) << size;
         EXPECT_EQ(reader.port.calls, std::vector<std::string>{}) << size;
         EXPECT_EQ(reader.boxes.texts, Texts{}) << size;
     }
@@ -96,7 +96,7 @@ class ReadSimTextTest : public testing::TestWithParam<TextCase> {};
 
 TEST_P(ReadSimTextTest, GivesOneCharacterPerByteNulsKept) {
     Reader reader;
-    const std::int32_t offset = link::kDme1Distance.offset;
+    const std::int32_t offset = facts::kDme1Distance.offset;
     const auto size = static_cast<std::int32_t>(GetParam().bytes.size());
     reader.port.memory.SetBytes(offset, GetParam().bytes);
 
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReadSimTextTest,
 TEST(ReadSimText, ShowsReadingForASizeTheBlockCannotTake) {
     for (std::int32_t size : {-1, 0x8000, std::numeric_limits<std::int32_t>::max()}) {
         Reader reader;
-        EXPECT_EQ(reader.sim.ReadSimText(link::kDme1Distance.offset, size), L"") << size;
+        EXPECT_EQ(reader.sim.ReadSimText(facts::kDme1Distance.offset, size), L"") << size;
         EXPECT_EQ(reader.boxes.texts,
                   Texts{L"Reading: Read or Write request cannot be added, memory for Process is "
                         L"full"})
@@ -143,11 +143,11 @@ TEST_P(FailedConnect, ShowsTwoBoxesAndGivesNothingPerRead) {
     Reader reader;
     GetParam().arrange(reader.port);
 
-    EXPECT_EQ(reader.sim.ReadSimLong(link::kIndicatedAirspeed.offset, 4), 0);
+    EXPECT_EQ(reader.sim.ReadSimLong(facts::kIndicatedAirspeed.offset, 4), 0);
     EXPECT_EQ(reader.boxes.texts, (Texts{GetParam().box, kNotOpen}));
     EXPECT_EQ(reader.sim.LastConnectResult(), GetParam().code);
 
-    EXPECT_EQ(reader.sim.ReadSimText(link::kDme1Distance.offset, 5), L"");
+    EXPECT_EQ(reader.sim.ReadSimText(facts::kDme1Distance.offset, 5), L"");
     EXPECT_EQ(reader.boxes.texts, (Texts{GetParam().box, kNotOpen, GetParam().box, kNotOpen}));
     EXPECT_TRUE(reader.port.HoldsNothing());
 }
@@ -197,13 +197,13 @@ TEST_P(FailedProcessing, ShowsProcessingAndGivesNothing) {
     Reader reader;
     GetParam().spoilTheRead(reader.port);
 
-    EXPECT_EQ(reader.sim.ReadSimLong(link::kAltitude.offset, 4), 0);
-    EXPECT_EQ(reader.sim.ReadSimText(link::kDme2Distance.offset, 5), L"");
+    EXPECT_EQ(reader.sim.ReadSimLong(facts::kAltitude.offset, 4), 0);
+    EXPECT_EQ(reader.sim.ReadSimText(facts::kDme2Distance.offset, 5), L"");
 
     const std::wstring box = L"Processing: " + GetParam().box;
     EXPECT_EQ(reader.boxes.texts, (Texts{box, box}));
     EXPECT_EQ(reader.sim.LastConnectResult(), LinkResult::Okay);
-    EXPECT_TRUE(reader.sim.Link().State().IsOpen()) << "the link stays open after a read";
+    EXPECT_TRUE(reader.sim.LinkOpen()) << "the link stays open after a read";
 }
 
 // The reads' version exchanges are sends 1 and 13: each read's batch is sent 11 times in all.
@@ -248,15 +248,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Readers, EachReadOpensALinkOfItsOwnAndClosesThePreviousOne) {
     Reader reader;
-    reader.port.memory.SetU32(link::kIndicatedAirspeed.offset, 250 * 128);
-    reader.port.memory.SetU32(link::kAltitude.offset, 3048);
+    reader.port.memory.SetU32(facts::kIndicatedAirspeed.offset, 250 * 128);
+    reader.port.memory.SetU32(facts::kAltitude.offset, 3048);
 
-    EXPECT_EQ(reader.sim.ReadSimLong(link::kIndicatedAirspeed.offset, 4), 250 * 128);
+    EXPECT_EQ(reader.sim.ReadSimLong(facts::kIndicatedAirspeed.offset, 4), 250 * 128);
     EXPECT_EQ(reader.port.sends, 2) << "the version exchange, then the read";
     EXPECT_EQ(reader.port.slept, std::chrono::milliseconds(100));
     EXPECT_EQ(reader.Count("DeleteAtom"), 0);
 
-    EXPECT_EQ(reader.sim.ReadSimLong(link::kAltitude.offset, 4), 3048);
+    EXPECT_EQ(reader.sim.ReadSimLong(facts::kAltitude.offset, 4), 3048);
     EXPECT_EQ(reader.port.liveAtoms.size(), 1u);
     EXPECT_EQ(reader.port.liveMappings.size(), 1u);
     EXPECT_EQ(reader.port.liveViews.size(), 1u);
@@ -276,7 +276,7 @@ TEST(Readers, ReleaseTheLinkWhenTheyGo) {
     RecordingMessageBox boxes;
     {
         FSFunctions sim(port, boxes, &Latin1Text);
-        sim.ReadSimText(link::kDme1Speed.offset, 5);
+        sim.ReadSimText(facts::kDme1Speed.offset, 5);
         ASSERT_FALSE(port.HoldsNothing());
     }
     EXPECT_TRUE(port.HoldsNothing());
@@ -284,18 +284,18 @@ TEST(Readers, ReleaseTheLinkWhenTheyGo) {
 
 TEST(Readers, FollowAModuleThatGoesAwayAndComesBack) {
     Reader reader;
-    reader.port.memory.SetU32(link::kAltitude.offset, 100);
-    EXPECT_EQ(reader.sim.ReadSimLong(link::kAltitude.offset, 4), 100);
+    reader.port.memory.SetU32(facts::kAltitude.offset, 100);
+    EXPECT_EQ(reader.sim.ReadSimLong(facts::kAltitude.offset, 4), 100);
 
     const auto module = reader.port.windows;
     reader.port.windows.clear();
-    EXPECT_EQ(reader.sim.ReadSimLong(link::kAltitude.offset, 4), 0);
+    EXPECT_EQ(reader.sim.ReadSimLong(facts::kAltitude.offset, 4), 0);
     EXPECT_EQ(reader.boxes.texts, (Texts{kNoModule, kNotOpen}));
     EXPECT_TRUE(reader.port.HoldsNothing()) << "the failed connect still closed the old link";
 
     reader.port.windows = module;
-    reader.port.memory.SetU32(link::kAltitude.offset, 200);
-    EXPECT_EQ(reader.sim.ReadSimLong(link::kAltitude.offset, 4), 200);
+    reader.port.memory.SetU32(facts::kAltitude.offset, 200);
+    EXPECT_EQ(reader.sim.ReadSimLong(facts::kAltitude.offset, 4), 200);
     EXPECT_EQ(reader.boxes.texts.size(), 2u);
     EXPECT_EQ(reader.sim.LastConnectResult(), LinkResult::Okay);
     EXPECT_EQ(reader.port.liveAtoms.size(), 1u);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "simlink/fsuipc.h"
+#include "testing/module_facts.h"
 #include "testing/scripted_port.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ struct OpenedLink {
         port.now = {};
         port.slept = {};
     }
-    BlockSpan Block() const { return BlockSpan(link.State().view.Get(), link::kBlockSize); }
+    BlockSpan Block() const { return BlockSpan(link.State().view.Get(), facts::kBlockSize); }
     std::vector<std::uint8_t> BlockBytes(std::size_t count) const {
         std::vector<std::uint8_t> bytes;
         for (std::size_t i = 0; i < count; ++i)

@@ -3,13 +3,15 @@
 // gives up after the send that is running and releases the link.
 #include "simlink/link_worker.h"
 
-#include "simlink/link_contract.h"
+#include "testing/module_facts.h"
 #include "testing/scripted_port.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -20,6 +22,10 @@ namespace {
 
 using Texts = std::vector<std::wstring>;
 
+// Far longer than any of these hand-overs takes, so that only a fault reaches it: then the test
+// fails instead of hanging.
+constexpr auto kGenerousWait = std::chrono::seconds(20);
+
 // The window's side: woken by the link's thread, it takes what has finished and carries it out.
 struct Window {
     Window() : worker(port, &Latin1Text, [this] { Wake(); }) {}
@@ -29,12 +35,15 @@ struct Window {
         ++wakes;
         woken.notify_one();
     }
-    // Waits until nothing is pending, carrying out each outcome and noting its boxes.
-    void RunUntilIdle() {
+    // Waits until nothing is pending, carrying out each outcome and noting its boxes; false when
+    // the link's thread has not finished within the bound.
+    [[nodiscard]] bool RunUntilIdle() {
+        const auto deadline = std::chrono::steady_clock::now() + kGenerousWait;
         while (worker.Pending()) {
             {
                 std::unique_lock lock(mutex);
-                woken.wait(lock, [this] { return wakes > 0; });
+                if (!woken.wait_until(lock, deadline, [this] { return wakes > 0; }))
+                    return false;
                 wakes = 0;
             }
             for (LinkWorker::Finished& finished : worker.TakeFinished()) {
@@ -42,33 +51,41 @@ struct Window {
                 boxes.insert(boxes.end(), finished.boxes.begin(), finished.boxes.end());
             }
         }
+        return true;
     }
     // A read of the altitude whose value, once back on this side, is noted.
     void PostAltitudeRead(int tag) {
         auto value = std::make_shared<std::int32_t>(0);
-        worker.Post([value](FSFunctions& sim) { *value = sim.ReadSimLong(0x0574, 4); },
-                    [this, value, tag] {
-                        outcomes.push_back({tag, *value});
-                    });
+        worker.Post(
+            [value](FSFunctions& sim) {
+                *value = sim.ReadSimLong(facts::kAltitude.offset, facts::kAltitude.size);
+            },
+            [this, value, tag] {
+                outcomes.push_back({tag, *value});
+            });
     }
 
-    ScriptedPort port; // the link's thread alone touches it until the worker has stopped
-    LinkWorker worker;
+    // Everything the link's thread touches comes before the worker, so that it is still there
+    // while the worker is destroyed and its thread ends. Until then the thread alone touches the
+    // port.
+    ScriptedPort port;
     std::mutex mutex;
     std::condition_variable woken;
     int wakes = 0;
+    LinkWorker worker;
+    // The window's thread's own.
     std::vector<std::pair<int, std::int32_t>> outcomes;
     Texts boxes;
 };
 
 TEST(LinkWorker, RunsWorkInTheOrderItWasPostedAndHandsBackEachOutcome) {
     Window window;
-    window.port.memory.SetU32(link::kAltitude.offset, 3048);
+    window.port.memory.SetU32(facts::kAltitude.offset, 3048);
     window.PostAltitudeRead(1);
     window.PostAltitudeRead(2);
     window.PostAltitudeRead(3);
 
-    window.RunUntilIdle();
+    ASSERT_TRUE(window.RunUntilIdle());
 
     EXPECT_EQ(window.outcomes,
               (std::vector<std::pair<int, std::int32_t>>{{1, 3048}, {2, 3048}, {3, 3048}}));
@@ -84,7 +101,7 @@ TEST(LinkWorker, HandsBackTheBoxesOfAFailedReadInTheirOrder) {
     window.port.windows.clear();
     window.PostAltitudeRead(1);
 
-    window.RunUntilIdle();
+    ASSERT_TRUE(window.RunUntilIdle());
 
     EXPECT_EQ(window.outcomes, (std::vector<std::pair<int, std::int32_t>>{{1, 0}}));
     EXPECT_EQ(window.boxes,
@@ -93,29 +110,56 @@ TEST(LinkWorker, HandsBackTheBoxesOfAFailedReadInTheirOrder) {
                      L"Reading: Call cannot execute, link not Open"}));
 }
 
-// A module that hangs on the read's batch: the first send waits until the test lets it go.
-struct HangingModule {
+// A module that hangs on the read's batch: its send (the second) waits until the test lets it
+// go. What the hanging send waits on is shared with the port's script, so that it is there for as
+// long as the worker may send; a test that fails early lets the send go as the module goes, and a
+// send is never held past the bound.
+class HangingModule {
+public:
     explicit HangingModule(ScriptedPort& port) {
-        port.answer = [this](int send) {
+        entered_ = gates_->entered.get_future();
+        port.answer = [gates = gates_](int send) {
             if (send != 2)
                 return SendOutcome::Answer();
-            entered.set_value();
-            release.get_future().wait();
+            gates->entered.set_value();
+            gates->released.wait_for(kGenerousWait);
             return SendOutcome::Timeout();
         };
     }
-    std::promise<void> entered;
-    std::promise<void> release;
+    ~HangingModule() { Release(); }
+    HangingModule(const HangingModule&) = delete;
+    HangingModule& operator=(const HangingModule&) = delete;
+
+    // Whether the link's thread has come to the hanging send within the bound.
+    [[nodiscard]] bool Entered() {
+        return entered_.wait_for(kGenerousWait) == std::future_status::ready;
+    }
+    // The hanging send times out.
+    void Release() {
+        if (!released_)
+            gates_->release.set_value();
+        released_ = true;
+    }
+
+private:
+    struct Gates {
+        std::promise<void> entered;
+        std::promise<void> release;
+        std::shared_future<void> released = release.get_future().share();
+    };
+    std::shared_ptr<Gates> gates_ = std::make_shared<Gates>();
+    std::future<void> entered_;
+    bool released_ = false;
 };
 
 TEST(LinkWorker, AStopDuringAReadGivesUpAfterTheRunningSendAndReleasesTheLink) {
     Window window;
     HangingModule module(window.port);
     window.PostAltitudeRead(1);
-    module.entered.get_future().wait();
+    ASSERT_TRUE(module.Entered()) << "the link opened and sent the read's batch";
 
     window.worker.RequestStop();
-    module.release.set_value(); // the running send times out
+    module.Release();
     window.worker.Stop();
 
     EXPECT_EQ(window.port.sends, 2) << "no retry once stopping";
@@ -126,17 +170,17 @@ TEST(LinkWorker, AStopDuringAReadGivesUpAfterTheRunningSendAndReleasesTheLink) {
 
 TEST(LinkWorker, WorkPostedWhileARunningReadWaitsItsTurn) {
     Window window;
-    window.port.memory.SetU32(link::kAltitude.offset, 100);
+    window.port.memory.SetU32(facts::kAltitude.offset, 100);
     HangingModule module(window.port);
     window.PostAltitudeRead(1);
-    module.entered.get_future().wait();
+    ASSERT_TRUE(module.Entered()) << "the link opened and sent the read's batch";
     window.PostAltitudeRead(2); // a second press while the first read waits on the module
     EXPECT_TRUE(window.worker.Pending());
 
-    module.release.set_value();
-    window.RunUntilIdle();
+    module.Release();
+    ASSERT_TRUE(window.RunUntilIdle());
 
-    // The first read's batch failed after its retries; the second read came after it.
+    // The first read's batch was answered on its first retry; the second read came after it.
     ASSERT_EQ(window.outcomes.size(), 2u);
     EXPECT_EQ(window.outcomes[0].first, 1);
     EXPECT_EQ(window.outcomes[1], (std::pair<int, std::int32_t>{2, 100}));

@@ -80,7 +80,7 @@ TEST_P(CapacityRule, AcceptsUpToTheCapacityAndRefusesWithoutTouchingTheBlock) {
     if (c.queuedFirst != 0) {
         ASSERT_TRUE(opened.link.AddReadRequest(0, std::int32_t(c.queuedFirst - 16), {}, result));
     }
-    const auto before = opened.BlockBytes(link::kBlockSize);
+    const auto before = opened.BlockBytes(facts::kBlockSize);
     const auto next = opened.link.State().next;
     const auto reads = opened.link.QueuedReadCount();
     std::vector<std::byte> buffer(std::size_t(std::clamp<std::int32_t>(c.size, 0, 0x8000)));
@@ -94,7 +94,7 @@ TEST_P(CapacityRule, AcceptsUpToTheCapacityAndRefusesWithoutTouchingTheBlock) {
     if (!queued) {
         EXPECT_EQ(opened.link.State().next, next);
         EXPECT_EQ(opened.link.QueuedReadCount(), reads);
-        EXPECT_EQ(opened.BlockBytes(link::kBlockSize), before);
+        EXPECT_EQ(opened.BlockBytes(facts::kBlockSize), before);
     }
 }
 

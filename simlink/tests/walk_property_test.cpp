@@ -104,20 +104,20 @@ private:
 
 TEST(WalkProperty, RandomBlocksNeverLeadOutsideTheBlockOrTheBuffers) {
     std::mt19937_64 random(20240611);
-    std::vector<std::byte> block(link::kBlockSize);
+    std::vector<std::byte> block(facts::kBlockSize);
     const std::vector<std::int32_t> sizes{4, 1, 0, 5, 2, 11, 3};
     RandomBlock randomBlock(random, sizes);
     for (int round = 0; round < 2000; ++round) {
         randomBlock.Fill(block);
         FencedBuffers fenced(sizes);
 
-        const ConstBlockSpan view(block.data(), link::kBlockSize);
+        const ConstBlockSpan view(block.data(), facts::kBlockSize);
         const BlockRecords parsed = ParseRecords(view);
         DeliverReads(view, ReadsInto(fenced, sizes));
 
         ASSERT_TRUE(fenced.GuardsIntact()) << "round " << round;
         for (const auto& record : parsed.records)
-            ASSERT_LE(record.dataAt + std::size_t(record.size), link::kBlockSize);
+            ASSERT_LE(record.dataAt + std::size_t(record.size), facts::kBlockSize);
     }
 }
 

@@ -1,7 +1,7 @@
 // Flying the stand-in's aircraft along a straight line towards DME 1.
 #include "tools/standin/flight.h"
 
-#include "simlink/sim_units.h"
+#include "tools/standin/module_facts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,8 +11,6 @@
 
 namespace tarnwick::standin {
 namespace {
-
-constexpr double kMetresPerFoot = 0.3048;
 
 void PutText(std::array<char, 5>& field, const char* text) {
     field.fill(0);
@@ -33,9 +31,9 @@ void Flight::Advance(ServedValues& values, double seconds) {
     if (!started_ || values.altitudeMetres != servedAltitude_)
         altitudeFeet_ = values.altitudeMetres / kMetresPerFoot;
     started_ = true;
-    const double knots = GroundSpeedKnots(static_cast<std::uint32_t>(values.groundSpeed));
+    const double knots = KnotsFromHeld(static_cast<std::uint32_t>(values.groundSpeed));
     distanceMiles_ = std::max(0.0, distanceMiles_ - knots * seconds / 3600);
-    altitudeFeet_ += VerticalSpeedFeetPerMinute(values.verticalSpeed) * seconds / 60;
+    altitudeFeet_ += FeetPerMinuteFromHeld(values.verticalSpeed) * seconds / 60;
 
     char text[16];
     std::snprintf(text, sizeof text, "%.1f", std::min(distanceMiles_, 999.9));

@@ -1,7 +1,6 @@
 // The stand-in simulator module: a program in the simulator-side module's place, for the link's
 // tests and for trying the read buttons without a simulator.
-#include "simlink/fsuipc.h"
-#include "simlink/link_contract.h"
+#include "tools/standin/module_facts.h"
 #include "tools/standin/standin_options.h"
 #include "tools/standin/standin_window.h"
 #include "win32/message_loop.h"
@@ -19,9 +18,9 @@ using namespace tarnwick;
 
 // Another program holding a client's block name: that client can then not create its block.
 UniqueKernelHandle TakeBlockName(std::uint32_t processId) {
-    const std::string name = BlockName(processId);
+    const std::string name = standin::BlockNameOf(processId);
     return UniqueKernelHandle(CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
-                                                 link::kBlockSize, name.c_str()));
+                                                 standin::kBlockSize, name.c_str()));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The stand-in module's value table: which value lies at which offset, byte by byte.
 #include "tools/standin/served_values.h"
 
-#include "simlink/link_contract.h"
+#include "tools/standin/module_facts.h"
 
 #include <type_traits>
 
@@ -12,7 +12,7 @@ namespace {
 enum class Access { Read, Write, ReadWrite };
 
 struct Slot {
-    link::SimOffset where;
+    Address where;
     Access access;
     std::byte (*get)(const ServedValues&, int index);
     void (*set)(ServedValues&, int index, std::byte value);
@@ -23,7 +23,7 @@ struct Slot {
 };
 
 template <auto Field>
-Slot NumberSlot(link::SimOffset where, Access access) {
+Slot NumberSlot(Address where, Access access) {
     return {where, access,
             [](const ServedValues& values, int index) {
                 const auto bits = static_cast<std::uint32_t>(values.*Field);
@@ -38,7 +38,7 @@ Slot NumberSlot(link::SimOffset where, Access access) {
 }
 
 template <auto Field>
-Slot TextSlot(link::SimOffset where) {
+Slot TextSlot(Address where) {
     return {where, Access::ReadWrite,
             [](const ServedValues& values, int index) {
                 return static_cast<std::byte>((values.*Field)[std::size_t(index)]);
@@ -50,18 +50,18 @@ Slot TextSlot(link::SimOffset where) {
 
 const std::array<Slot, 12>& Slots() {
     static const std::array<Slot, 12> slots{
-        NumberSlot<&ServedValues::trueAirspeed>(link::kTrueAirspeed, Access::ReadWrite),
-        NumberSlot<&ServedValues::indicatedAirspeed>(link::kIndicatedAirspeed, Access::ReadWrite),
-        NumberSlot<&ServedValues::altitudeMetres>(link::kAltitude, Access::ReadWrite),
-        TextSlot<&ServedValues::dme1Distance>(link::kDme1Distance),
-        TextSlot<&ServedValues::dme1Speed>(link::kDme1Speed),
-        TextSlot<&ServedValues::dme2Distance>(link::kDme2Distance),
-        TextSlot<&ServedValues::dme2Speed>(link::kDme2Speed),
-        NumberSlot<&ServedValues::moduleVersion>(link::kModuleVersion, Access::Read),
-        NumberSlot<&ServedValues::simVersion>(link::kSimVersion, Access::Read),
-        NumberSlot<&ServedValues::clientVersion>(link::kClientVersion, Access::Write),
-        NumberSlot<&ServedValues::groundSpeed>(link::kGroundSpeed, Access::ReadWrite),
-        NumberSlot<&ServedValues::verticalSpeed>(link::kVerticalSpeed, Access::ReadWrite),
+        NumberSlot<&ServedValues::trueAirspeed>(kTrueAirspeedAt, Access::ReadWrite),
+        NumberSlot<&ServedValues::indicatedAirspeed>(kIndicatedAirspeedAt, Access::ReadWrite),
+        NumberSlot<&ServedValues::altitudeMetres>(kAltitudeAt, Access::ReadWrite),
+        TextSlot<&ServedValues::dme1Distance>(kDme1DistanceAt),
+        TextSlot<&ServedValues::dme1Speed>(kDme1SpeedAt),
+        TextSlot<&ServedValues::dme2Distance>(kDme2DistanceAt),
+        TextSlot<&ServedValues::dme2Speed>(kDme2SpeedAt),
+        NumberSlot<&ServedValues::moduleVersion>(kModuleVersionAt, Access::Read),
+        NumberSlot<&ServedValues::simVersion>(kSimVersionAt, Access::Read),
+        NumberSlot<&ServedValues::clientVersion>(kClientVersionAt, Access::Write),
+        NumberSlot<&ServedValues::groundSpeed>(kGroundSpeedAt, Access::ReadWrite),
+        NumberSlot<&ServedValues::verticalSpeed>(kVerticalSpeedAt, Access::ReadWrite),
     };
     return slots;
 }

@@ -3,7 +3,7 @@
 #include "tools/standin/standin_form.h"
 
 #include "calc/number_text.h"
-#include "simlink/sim_units.h"
+#include "tools/standin/module_facts.h"
 
 #include <array>
 #include <cmath>
@@ -100,9 +100,9 @@ std::optional<std::int32_t> Served(Kind kind, const std::string& typed) {
     if (kind == Kind::Knots)
         served = std::nearbyint(*number * 128);
     else if (kind == Kind::GroundKnots && *number >= 0 && *number < 100000)
-        served = static_cast<std::int32_t>(GroundSpeedAsHeld(*number));
+        served = static_cast<std::int32_t>(HeldFromKnots(*number));
     else if (kind == Kind::FeetPerMinute && std::fabs(*number) < 1e6)
-        served = VerticalSpeedAsHeld(*number);
+        served = HeldFromFeetPerMinute(*number);
     else if (kind != Kind::Metres)
         return std::nullopt;
     if (served != std::floor(served) || served < std::numeric_limits<std::int32_t>::min() ||
@@ -116,10 +116,9 @@ std::string Shown(Kind kind, std::int32_t value) {
     if (kind == Kind::Knots)
         std::snprintf(text, sizeof text, "%.10g", value / 128.0);
     else if (kind == Kind::GroundKnots)
-        std::snprintf(text, sizeof text, "%.0f",
-                      GroundSpeedKnots(static_cast<std::uint32_t>(value)));
+        std::snprintf(text, sizeof text, "%.0f", KnotsFromHeld(static_cast<std::uint32_t>(value)));
     else if (kind == Kind::FeetPerMinute)
-        std::snprintf(text, sizeof text, "%.0f", VerticalSpeedFeetPerMinute(value));
+        std::snprintf(text, sizeof text, "%.0f", FeetPerMinuteFromHeld(value));
     else
         std::snprintf(text, sizeof text, "%d", static_cast<int>(value));
     return text;

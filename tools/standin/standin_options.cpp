@@ -1,7 +1,7 @@
 // Reading the stand-in module's command line.
 #include "tools/standin/standin_options.h"
 
-#include "simlink/sim_units.h"
+#include "tools/standin/module_facts.h"
 
 #include <charconv>
 #include <optional>
@@ -104,9 +104,9 @@ bool ParseBehaviour(std::string_view name, std::string_view value, StandinOption
     if (name == "ground-speed" || name == "vertical-speed") {
         const auto number = ParseNumber<std::int32_t>(value);
         if (number && name == "ground-speed")
-            options.values.groundSpeed = static_cast<std::int32_t>(GroundSpeedAsHeld(*number));
+            options.values.groundSpeed = static_cast<std::int32_t>(HeldFromKnots(*number));
         else if (number)
-            options.values.verticalSpeed = VerticalSpeedAsHeld(*number);
+            options.values.verticalSpeed = HeldFromFeetPerMinute(*number);
         return number.has_value();
     }
     return ParseValue(name, value, options);

@@ -1,6 +1,7 @@
 // The stand-in module's command line: the values it serves and the ways it can misbehave.
 #pragma once
 
+#include "tools/standin/module_facts.h"
 #include "tools/standin/served_values.h"
 
 #include <cstdint>
@@ -11,7 +12,7 @@
 namespace tarnwick::standin {
 
 struct StandinOptions {
-    std::string windowClass = "UIPCMAIN";
+    std::string windowClass = kModuleClass;
     bool hidden = false;
     ServedValues values;
     std::uintptr_t reply = 1;

@@ -3,6 +3,7 @@
 
 #include "simlink/block_bytes.h"
 #include "simlink/module_side.h"
+#include "tools/standin/module_facts.h"
 #include "win32/unique_handle.h"
 
 #include <array>
@@ -10,6 +11,9 @@
 namespace tarnwick::standin {
 
 namespace {
+
+// The block format walked here takes a block of exactly the module's size.
+static_assert(BlockSpan::extent == kBlockSize);
 
 constexpr std::uint32_t kUnknownIdentifier = 0x7777;
 constexpr std::uint32_t kSizePastTheBlock = 0x7FFFFFF0;
@@ -39,11 +43,10 @@ LRESULT ServeRequest(WPARAM atom, StandinOptions& options) {
     if (!mapping)
         return 0;
     // Mapping exactly the block's size fails for a smaller mapping, so the span below is sound.
-    const UniqueMappedView view(
-        MapViewOfFile(mapping.Get(), FILE_MAP_WRITE, 0, 0, link::kBlockSize));
+    const UniqueMappedView view(MapViewOfFile(mapping.Get(), FILE_MAP_WRITE, 0, 0, kBlockSize));
     if (!view)
         return 0;
-    const BlockSpan block(static_cast<std::byte*>(view.Get()), link::kBlockSize);
+    const BlockSpan block(static_cast<std::byte*>(view.Get()), kBlockSize);
     ServedMemory memory(options.values);
     if (!ServeBlock(block, memory))
         return 0;

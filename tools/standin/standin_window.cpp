@@ -1,7 +1,7 @@
 // The stand-in module's window and its message handling.
 #include "tools/standin/standin_window.h"
 
-#include "simlink/link_contract.h"
+#include "tools/standin/module_facts.h"
 #include "tools/standin/standin_request.h"
 
 #include <string>
@@ -14,7 +14,7 @@ constexpr UINT kFlightTickMs = 250;
 } // namespace
 
 bool StandinWindow::Create(HINSTANCE instance) {
-    requestMessage_ = RegisterWindowMessageA(link::kMessageName);
+    requestMessage_ = RegisterWindowMessageA(kMessageName);
     if (requestMessage_ == 0)
         return false;
     // The module's class name is plain ASCII.

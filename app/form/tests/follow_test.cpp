@@ -5,6 +5,7 @@
 
 #include "app/form/waiting_boxes.h"
 #include "testing/map_field_texts.h"
+#include "testing/module_facts.h"
 #include "testing/recording_message_box.h"
 #include "testing/scripted_port.h"
 
@@ -19,14 +20,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using Texts = std::vector<std::wstring>;
-
-// The module's addresses, written out here as the module documents them.
-constexpr std::int32_t kIas = 0x02BC;
-constexpr std::int32_t kAltitudeMetres = 0x0574;
-constexpr std::int32_t kDme1Distance = 0x0C29;
-constexpr std::int32_t kDme2Speed = 0x0C38;
-constexpr std::int32_t kGroundSpeed = 0x02B4;   // m/s x 65536
-constexpr std::int32_t kVerticalSpeed = 0x02C8; // m/s x 256
 
 std::vector<std::uint8_t> Text(const char* text) {
     std::vector<std::uint8_t> bytes(5, 0);
@@ -46,12 +39,13 @@ using InputList = std::vector<std::pair<Field, std::wstring>>;
 
 struct Simulator {
     Simulator() {
-        port.memory.SetU32(kIas, 250 * 128);
-        port.memory.SetU32(kAltitudeMetres, 3048);
-        port.memory.SetBytes(kDme1Distance, Text(" 12.5"));
-        port.memory.SetBytes(kDme2Speed, Text("245.5"));
-        port.memory.SetU32(kGroundSpeed, 15171584);                            // 231.5 m/s: 450 kt
-        port.memory.SetU32(kVerticalSpeed, static_cast<std::uint32_t>(-2601)); // -10.16 m/s
+        port.memory.SetU32(facts::kIndicatedAirspeed.offset, 250 * 128);
+        port.memory.SetU32(facts::kAltitude.offset, 3048);
+        port.memory.SetBytes(facts::kDme1Distance.offset, Text(" 12.5"));
+        port.memory.SetBytes(facts::kDme2Speed.offset, Text("245.5"));
+        port.memory.SetU32(facts::kGroundSpeed.offset, 15171584); // 231.5 m/s: 450 kt
+        port.memory.SetU32(facts::kVerticalSpeed.offset,
+                           static_cast<std::uint32_t>(-2601)); // -10.16 m/s
     }
     FollowReading Batch(SpeedOption speed = SpeedOption::optIAS,
                         DistanceOption distance = DistanceOption::optDistDME1) {

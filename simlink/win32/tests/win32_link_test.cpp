@@ -2,6 +2,8 @@
 #include "simlink/block_bytes.h"
 #include "simlink/fs_functions.h"
 #include "simlink/fsuipc.h"
+#include "simlink/link_contract.h"
+#include "simlink/link_result.h"
 #include "simlink/win32/ansi_text.h"
 #include "simlink/win32/win_link_port.h"
 #include "testing/recording_message_box.h"
@@ -11,6 +13,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -106,6 +109,47 @@ TEST(WinLink, OpensReadsEveryOffsetWritesAndOpensAgain) {
     ASSERT_TRUE(win.link.AddReadRequest(0x0574, 4, altitude, result));
     ASSERT_TRUE(win.link.ProcessRequests(result)) << int(result);
     EXPECT_EQ(altitude, Number(1234));
+}
+
+struct NamedCase {
+    const char* name;
+    link::SimOffset named; // as the client reads it
+    std::vector<std::byte> expected;
+};
+
+// The client's names against the stand-in's own table of addresses: each name reads the value
+// the stand-in serves for it, worked by hand from its defaults and options.
+TEST(WinLink, EachNamedOffsetReadsTheStandinsValueForIt) {
+    StandinProcess standin;
+    std::string ready;
+    ASSERT_TRUE(standin.Start("--hidden --vertical-speed=-2000", ready)) << ready;
+    WinLink win;
+    LinkResult result = LinkResult::BadData;
+    ASSERT_TRUE(win.link.OpenLink(0, result)) << int(result);
+
+    const std::vector<NamedCase> cases{
+        {"ground speed", link::kGroundSpeed, Number(15171584)}, // 231.5 m/s x 65536: 450 kt
+        {"true airspeed", link::kTrueAirspeed, Number(290 * 128)},
+        {"indicated airspeed", link::kIndicatedAirspeed, Number(250 * 128)},
+        {"vertical speed", link::kVerticalSpeed, Number(0xFFFFF5D7)}, // -2601: 10.16 m/s down
+        {"altitude", link::kAltitude, Number(3048)},
+        {"DME 1 distance", link::kDme1Distance, Text("25.0", 5)},
+        {"DME 1 speed", link::kDme1Speed, Text("250", 5)},
+        {"DME 2 distance", link::kDme2Distance, Text("12.5", 5)},
+        {"DME 2 speed", link::kDme2Speed, Text("180", 5)},
+        {"module version", link::kModuleVersion, Number(0x19980005)},
+        {"simulator version", link::kSimVersion, Number(0xFADE0006)},
+    };
+    std::vector<std::vector<std::byte>> buffers;
+    for (const NamedCase& c : cases)
+        buffers.emplace_back(std::size_t(std::max(c.named.size, 0)));
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        ASSERT_TRUE(
+            win.link.AddReadRequest(cases[i].named.offset, cases[i].named.size, buffers[i], result))
+            << cases[i].name;
+    ASSERT_TRUE(win.link.ProcessRequests(result)) << int(result);
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(buffers[i], cases[i].expected) << cases[i].name;
 }
 
 TEST(WinLink, FindsTheModuleUnderTheLegacyClass) {
@@ -213,25 +257,50 @@ TEST_P(WinCorruptWalk, FailsWithoutHarmAndTheLinkGoesOn) {
 INSTANTIATE_TEST_SUITE_P(Modules, WinCorruptWalk,
                          testing::Values("--corrupt-identifier=0x0574", "--corrupt-size=0x0574"));
 
-// About 23 s of real time: eleven sends that each wait out the 2 s timeout. A timed-out send
-// leaves the system's last error set (ERROR_TIMEOUT), so the user is told that the sends failed.
-TEST(WinLink, AHungModuleIsReportedAsSendFailureAfterElevenSends) {
+// The real calls for the first send only: every later one fails at once, leaving the error the
+// first one left, and sleeps are only noted. A batch's retries then cost no real time; their count
+// and pauses are proved on the virtual clock.
+class OneRealSendPort : public WinLinkPort {
+public:
+    bool SendWithTimeout(WindowRef window, std::uint32_t message, std::intptr_t wParam,
+                         std::intptr_t lParam, std::uint32_t timeoutMs,
+                         std::uintptr_t& reply) override {
+        if (++sends > 1)
+            return false;
+        firstDelivered =
+            WinLinkPort::SendWithTimeout(window, message, wParam, lParam, timeoutMs, reply);
+        firstError = WinLinkPort::LastError();
+        return firstDelivered;
+    }
+    std::uint32_t LastError() override { return sends > 1 ? firstError : WinLinkPort::LastError(); }
+    void Sleep(std::uint32_t milliseconds) override { sleeps.push_back(milliseconds); }
+
+    int sends = 0;
+    bool firstDelivered = false;
+    std::uint32_t firstError = 0;
+    std::vector<std::uint32_t> sleeps;
+};
+
+// One send to a module that answers past the 2 s timeout (about 2 s of real time): the system
+// gives up on it with ERROR_TIMEOUT, and the batch, its retries failing with that error too, is
+// reported as failed sends. The batch is the open's version exchange, the first the link sends.
+TEST(WinLink, ASendToAStalledModuleTimesOutAndTheBatchIsReportedAsSendFailure) {
     StandinProcess standin;
     std::string ready;
     ASSERT_TRUE(standin.Start("--hidden --stall-ms=2500", ready)) << ready;
-    CountingPort port;
-    RecordingMessageBox boxes;
-    FSFunctions sim(port, boxes, &AnsiText);
+    OneRealSendPort port;
+    Fsuipc link(port);
+    LinkResult result = LinkResult::Okay;
 
-    EXPECT_EQ(sim.ReadSimLong(0x0574, 4), 0);
+    EXPECT_FALSE(link.OpenLink(0, result));
 
-    EXPECT_EQ(sim.LastConnectResult(), LinkResult::SendFailed);
-    EXPECT_EQ(boxes.texts,
-              (std::vector<std::wstring>{
-                  L"Can't connect to Flight Simulator: IPC sendmessage failed all retries",
-                  L"Reading: Call cannot execute, link not Open"}));
+    EXPECT_FALSE(port.firstDelivered);
+    EXPECT_EQ(port.firstError, 1460u) << "ERROR_TIMEOUT";
+    EXPECT_EQ(int(result), 12) << "SendFailed";
+    EXPECT_EQ(ResultMessage(result), L"IPC sendmessage failed all retries");
     EXPECT_EQ(port.sends, 11);
     EXPECT_EQ(port.sleeps, std::vector<std::uint32_t>(10, 100));
+    EXPECT_FALSE(link.State().IsOpen());
     EXPECT_FALSE(AtomLeft());
 }
 
@@ -252,7 +321,7 @@ TEST(WinLink, AModuleGoneBeforeTheReadIsReportedAsSendFailure) {
     EXPECT_EQ(boxes.texts,
               std::vector<std::wstring>{L"Processing: IPC sendmessage failed all retries"});
     EXPECT_EQ(port.sends, 1 + 11);
-    EXPECT_TRUE(sim.Link().State().IsOpen()) << "the link stays open, as after any read";
+    EXPECT_TRUE(sim.LinkOpen()) << "the link stays open, as after any read";
     sim.CloseLink();
     EXPECT_FALSE(AtomLeft());
 }
