@@ -23,6 +23,9 @@ public:
     // The recalculation an input's change starts; a change of an output starts none.
     void InputChanged(Field input);
 
+    // The separator the texts are read and written with from now on.
+    void SetDecimalSeparator(wchar_t decimalSeparator) { decimalSeparator_ = decimalSeparator; }
+
 private:
     std::int32_t Whole(Field field) const;
 

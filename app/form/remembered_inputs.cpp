@@ -9,6 +9,13 @@ RememberedInputs::RememberedInputs(FieldTexts& texts, SettingsStore& store,
                                    wchar_t decimalSeparator)
     : texts_(texts), store_(store), calculator_(texts, decimalSeparator) {}
 
+void RememberedInputs::SeparatorChanged(wchar_t decimalSeparator) {
+    calculator_.SetDecimalSeparator(decimalSeparator);
+    calculator_.CalcAltitudeRemaining();
+    calculator_.CalcMinutesRemaining();
+    calculator_.CalcRequiredRate();
+}
+
 void RememberedInputs::InputChanged(Field input) {
     calculator_.InputChanged(input);
     const wchar_t* key = StoredKey(input);

@@ -22,6 +22,11 @@ public:
     // again, so that a passing read failure loses nothing.
     void LoadInputs(const AssignInput& assign);
 
+    // The user's decimal separator changed: every output is worked out afresh from the inputs as
+    // they stand, read and written with the new one. The inputs keep their texts, and nothing is
+    // stored, as nothing the user typed has changed.
+    void SeparatorChanged(wchar_t decimalSeparator);
+
 private:
     FieldTexts& texts_;
     SettingsStore& store_;

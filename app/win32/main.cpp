@@ -26,7 +26,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
     tarnwick::RegistrySettingsStore store;
-    tarnwick::MainWindow window(store, tarnwick::UserDecimalSeparator());
+    tarnwick::MainWindow window(store, &tarnwick::UserDecimalSeparator);
     if (!window.Create(instance))
         return 1;
     window.Show(showCommand);

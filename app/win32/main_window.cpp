@@ -18,9 +18,11 @@ constexpr DWORD kExStyle = 0;
 
 } // namespace
 
-MainWindow::MainWindow(SettingsStore& store, wchar_t decimalSeparator)
-    : inputs_(texts_, store, decimalSeparator), panel_(store, decimalSeparator),
-      decimalSeparator_(decimalSeparator) {}
+MainWindow::MainWindow(SettingsStore& store, DecimalSeparatorSource decimalSeparator,
+                       HighContrastSource highContrast)
+    : inputs_(texts_, store, decimalSeparator()),
+      panel_(store, decimalSeparator(), std::move(highContrast)),
+      separatorSource_(std::move(decimalSeparator)), decimalSeparator_(separatorSource_()) {}
 
 // The window goes first, then the link's thread is joined: a send that is stalled keeps the
 // process a little longer, never a window on the screen.

@@ -30,7 +30,14 @@ namespace tarnwick {
 
 class MainWindow : public WindowBase<MainWindow>, private FollowLink {
 public:
-    MainWindow(SettingsStore& store, wchar_t decimalSeparator);
+    // The user's decimal separator now: read at start and again when the user changes it.
+    using DecimalSeparatorSource = std::function<wchar_t()>;
+    // Whether a high-contrast theme is on now.
+    using HighContrastSource = std::function<bool()>;
+    MainWindow(SettingsStore& store, DecimalSeparatorSource decimalSeparator,
+               HighContrastSource highContrast = &SystemHighContrast);
+    MainWindow(SettingsStore& store, wchar_t decimalSeparator)
+        : MainWindow(store, [decimalSeparator] { return decimalSeparator; }) {}
     ~MainWindow();
 
     // Creates the hidden window with its controls and menu, then runs Form_Load.
@@ -74,6 +81,8 @@ private:
     void OnCommand(int id, int notification, HWND control);
     void OnActivate(WPARAM wParam);
     void OnNextDialogControl(WPARAM wParam, LPARAM lParam);
+    // The user's decimal separator, or the colours, changed while Tarnwick runs.
+    void OnSettingChange(const wchar_t* area);
     void mnuExit_Click();
     void mnuAbout_Click();
     void mnuProfile_Click();
@@ -153,6 +162,7 @@ private:
     const AssignInput assignInput_ = [this](Field input, const std::wstring& text) {
         SetInputText(input, text);
     };
+    DecimalSeparatorSource separatorSource_;
     wchar_t decimalSeparator_;
     // The simulator link; its boxes are owned by the window once it exists.
     WinLinkPort linkPort_;

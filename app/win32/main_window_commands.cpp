@@ -4,6 +4,8 @@
 
 #include "app/about/win32/about_dialog.h"
 
+#include <string_view>
+
 namespace tarnwick {
 
 struct MainWindow::EventWiring {
@@ -67,6 +69,12 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case kSelectAllAgain:
         SelectAllAgain(static_cast<ControlId>(wParam));
         return 0;
+    case WM_SETTINGCHANGE:
+        OnSettingChange(reinterpret_cast<const wchar_t*>(lParam));
+        return DefWindowProcW(window_, message, wParam, lParam);
+    case WM_SYSCOLORCHANGE:
+        panel_.ColoursChanged();
+        return 0;
     case WM_DPICHANGED:
         OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
@@ -124,6 +132,22 @@ void MainWindow::OnNextDialogControl(WPARAM wParam, LPARAM lParam) {
                                       : GetNextDlgTabItem(window_, GetFocus(), wParam != 0);
     if (target != nullptr)
         SetFocus(target);
+}
+
+// Taken up at once, as a fresh start with it would: the outputs worked out afresh with the new
+// separator, the inputs left exactly as typed, nothing stored.
+void MainWindow::OnSettingChange(const wchar_t* area) {
+    panel_.ColoursChanged(); // the high-contrast setting comes without a name of its own
+    if (area == nullptr || std::wstring_view(area) != L"intl")
+        return;
+    const wchar_t separator = separatorSource_();
+    if (separator == decimalSeparator_)
+        return;
+    decimalSeparator_ = separator;
+    inputs_.SeparatorChanged(separator);
+    panel_.SeparatorChanged(separator, texts_);
+    follow_.SetPeriod(panel_.FollowPeriodText(), separator);
+    ShowFollowStatus();
 }
 
 bool MainWindow::TarnwickActive() {

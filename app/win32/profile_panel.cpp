@@ -62,6 +62,10 @@ bool ProfilePanel::MakeControls() {
     SetFollowChecked(following_);
     loading_ = false;
     MakeStatusTip();
+    // Made now, not at start-up: a window that never shows the panel pays nothing for them.
+    liveRegions_.Mark(Control(ControlId::lblStatus));
+    liveRegions_.Mark(Control(ControlId::lblStatusDetail));
+    ColoursChanged();
     return true;
 }
 
@@ -155,8 +159,13 @@ void ProfilePanel::ShowSpeeds(const std::wstring& groundSpeed, const std::wstrin
 void ProfilePanel::ShowStatus(const StatusLines& status) {
     if (!Made())
         return;
-    SetTextIfChanged(Control(ControlId::lblStatus), status.first);
-    SetTextIfChanged(Control(ControlId::lblStatusDetail), status.second);
+    for (const auto& [line, text] : {std::pair(ControlId::lblStatus, &status.first),
+                                     std::pair(ControlId::lblStatusDetail, &status.second)}) {
+        if (WindowText(Control(line)) != *text) {
+            SetWindowTextW(Control(line), text->c_str());
+            LiveRegions::Changed(Control(line));
+        }
+    }
     if (statusTip_ != nullptr && statusTipText_ != status.second) {
         statusTipText_ = status.second;
         TTTOOLINFOW tool = StatusTool();
@@ -200,8 +209,26 @@ bool ProfilePanel::OnCommand(int id, int notification, const FieldTexts& classic
     return true;
 }
 
+bool SystemHighContrast() {
+    HIGHCONTRASTW contrast{sizeof contrast, 0, nullptr};
+    return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0) &&
+           (contrast.dwFlags & HCF_HIGHCONTRASTON) != 0;
+}
+
+void ProfilePanel::ColoursChanged() {
+    highContrast_ = highContrastOn_();
+    if (Made())
+        InvalidateRect(Control(ControlId::txtStartDownIn), nullptr, TRUE);
+}
+
+void ProfilePanel::SeparatorChanged(wchar_t decimalSeparator, const FieldTexts& classic) {
+    decimalSeparator_ = decimalSeparator;
+    Update(classic, aside_);
+}
+
+// The words say "late by" whatever the colour, so high contrast loses nothing by its own.
 std::optional<LRESULT> ProfilePanel::OnCtlColorStatic(HDC dc, HWND control) const {
-    if (!late_ || control != Control(ControlId::txtStartDownIn))
+    if (!late_ || highContrast_ || control != Control(ControlId::txtStartDownIn))
         return std::nullopt;
     SetTextColor(dc, kLateColour);
     SetBkColor(dc, GetSysColor(COLOR_BTNFACE));

@@ -5,6 +5,7 @@
 #include "app/form/follow.h"
 #include "app/form/main_design.h"
 #include "app/form/profile_form.h"
+#include "app/win32/live_region.h"
 #include "calc/field_texts.h"
 #include "settings/settings_store.h"
 #include "win32/unique_handle.h"
@@ -15,14 +16,20 @@
 
 #include <array>
 #include <chrono>
+#include <functional>
 #include <optional>
 
 namespace tarnwick {
 
+// Whether the user has a high-contrast theme on: the system's own setting.
+bool SystemHighContrast();
+
 class ProfilePanel {
 public:
-    ProfilePanel(SettingsStore& store, wchar_t decimalSeparator)
-        : store_(store), decimalSeparator_(decimalSeparator) {}
+    ProfilePanel(SettingsStore& store, wchar_t decimalSeparator,
+                 std::function<bool()> highContrast = &SystemHighContrast)
+        : store_(store), decimalSeparator_(decimalSeparator),
+          highContrastOn_(std::move(highContrast)) {}
 
     // The window the panel belongs to. Its controls are made there the first time it is shown,
     // after the classic ones (so last in the tab order): a window that never shows it, as a new
@@ -59,8 +66,13 @@ public:
     std::wstring FollowPeriodText() const;
     // A notification of one of its controls; false for any other.
     bool OnCommand(int id, int notification, const FieldTexts& classic);
-    // The start-down figure's colour while the path is too steep; nothing for any other box.
+    // The start-down figure's colour while the path is too steep; nothing for any other box,
+    // and nothing in a high-contrast theme, whose own colours it keeps then.
     std::optional<LRESULT> OnCtlColorStatic(HDC dc, HWND control) const;
+    // The system's colours or its high-contrast setting changed.
+    void ColoursChanged();
+    // The user's decimal separator changed: the figures are worked out afresh with it.
+    void SeparatorChanged(wchar_t decimalSeparator, const FieldTexts& classic);
 
     // Nothing while its controls are not made.
     HWND Control(ControlId id) const;
@@ -85,6 +97,9 @@ private:
     bool shown_ = false;
     SimAside aside_;           // the last Update's
     HWND statusTip_ = nullptr; // owned by the window, which destroys it
+    LiveRegions liveRegions_;
+    std::function<bool()> highContrastOn_;
+    bool highContrast_ = false;
     std::wstring statusTipText_;
     bool late_ = false;
     bool loading_ = false;

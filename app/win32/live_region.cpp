@@ -1,0 +1,63 @@
+// Live regions over IAccPropServices: the property is set once, the event raised on each change.
+#include "app/win32/live_region.h"
+
+#include <initguid.h>
+
+#include <oleacc.h>
+
+#include <iterator>
+
+namespace tarnwick {
+namespace {
+
+// UI Automation's LiveSetting property, as the Windows SDK's UIAutomationCoreApi.h names it;
+// the mingw-w64 headers lack it.
+constexpr GUID kLiveSettingProperty = {
+    0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
+constexpr LONG kPolite = 1; // LiveSetting's Polite: announced once the user is idle
+
+} // namespace
+
+LiveRegions::~LiveRegions() {
+    if (services_ != nullptr) {
+        MSAAPROPID property = kLiveSettingProperty;
+        for (HWND line : marked_) {
+            if (line != nullptr)
+                services_->ClearHwndProps(line, OBJID_CLIENT, CHILDID_SELF, &property, 1);
+        }
+        services_->Release();
+    }
+    if (comStarted_)
+        CoUninitialize();
+}
+
+void LiveRegions::Mark(HWND line) {
+    if (!tried_) {
+        tried_ = true;
+        comStarted_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+        void* services = nullptr;
+        if (SUCCEEDED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                       IID_IAccPropServices, &services)))
+            services_ = static_cast<IAccPropServices*>(services);
+    }
+    if (services_ == nullptr || line == nullptr)
+        return;
+    VARIANT polite{};
+    polite.vt = VT_I4;
+    polite.lVal = kPolite;
+    if (FAILED(
+            services_->SetHwndProp(line, OBJID_CLIENT, CHILDID_SELF, kLiveSettingProperty, polite)))
+        return;
+    for (HWND& slot : marked_) {
+        if (slot == nullptr) {
+            slot = line;
+            break;
+        }
+    }
+}
+
+void LiveRegions::Changed(HWND line) {
+    NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, line, OBJID_CLIENT, CHILDID_SELF);
+}
+
+} // namespace tarnwick
