@@ -334,9 +334,11 @@ private:
                        L"Unable: " + Label(limits) + L" would need a climb");
                 return;
             }
-            const double downAgain = path_.Reaches(*limits.upper);
-            path_.Add({downAgain, *limits.upper});
-            path_.Add({limits.miles, *limits.upper});
+            // A limit a hair below the last corner is held at the corner: never a fall outward.
+            const double level = std::max(*limits.upper, path_.Last().feet);
+            const double downAgain = path_.Reaches(level);
+            path_.Add({downAgain, level});
+            path_.Add({limits.miles, level});
             c.note = L"binds; down again at " + FormatFixed(downAgain, 1, separator_);
         } else if (limits.lower && planned < *limits.lower - kFeetTolerance) {
             Steeper(c, constraints);
@@ -355,8 +357,10 @@ private:
             double bendSlope = slope;
             for (Constraint& nearer : constraints) {
                 const PlanConstraint& k = nearer.limits;
-                if (!nearer.ahead || nearer.conflicting || !k.upper || k.miles <= from.miles ||
-                    k.miles >= to.miles)
+                // One already unable, or a limit below the piece's start, is no place to bend:
+                // the path would fall going outward.
+                if (!nearer.ahead || !nearer.unable.empty() || !k.upper ||
+                    *k.upper < from.feet || k.miles <= from.miles || k.miles >= to.miles)
                     continue;
                 const double kSlope = (*k.upper - from.feet) / (k.miles - from.miles);
                 if (from.feet + slope * (k.miles - from.miles) > *k.upper + kFeetTolerance &&

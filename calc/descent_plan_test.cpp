@@ -191,6 +191,14 @@ TEST(DescentPlan, SaysWhyAPlanIsUnable) {
     }
 }
 
+// A nearer constraint that is unable is no place to bend the piece to a farther one: bent at its
+// 50 ft, the path would fall going outward.
+TEST(DescentPlan, AnUnableConstraintIsNoBend) {
+    const Plan plan = Work(L"10 12000A\n4 50");
+    EXPECT_EQ(plan.texts.status, L"Unable: 4 NM would need a climb");
+    EXPECT_EQ(plan.path, (std::vector<PathPoint>{{0, 3000}, {10, 12000}}));
+}
+
 // Exactly 6.0°: 6076.12 x tan 6° = 638.6 ft per NM is allowed; a foot more over 10 NM is not.
 TEST(DescentPlan, SixDegreesIsJudgedExactly) {
     EXPECT_EQ(Work(L"10 9386A").texts.status, L"Plan met");

@@ -1,0 +1,72 @@
+// The descent plan over any constraint text and any inputs: no crash, a path that never falls
+// going outward, and a plan said to be met whose every constraint ahead holds on that path.
+#include "calc/descent_plan.h"
+#include "fuzz/fuzz_input.h"
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+using namespace tarnwick;
+
+namespace {
+
+// A number from four bytes: mostly the sizes a flight has, sometimes anything at all.
+std::optional<double> Value(tarnwick::fuzz::FuzzInput& input, double scale) {
+    const std::uint32_t bits = input.U32();
+    switch (bits % 8) {
+    case 0:
+        return std::nullopt;
+    case 1: {
+        double any = 0;
+        std::memcpy(&any, &bits, sizeof bits); // a tiny or odd value, NaN and infinity among them
+        return any;
+    }
+    default:
+        return (bits >> 3) / double(1u << 29) * scale;
+    }
+}
+
+double FeetOn(const std::vector<PathPoint>& path, double miles, double rise) {
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        if (miles <= path[i].miles)
+            return path[i - 1].feet + (path[i].feet - path[i - 1].feet) *
+                                          (miles - path[i - 1].miles) /
+                                          (path[i].miles - path[i - 1].miles);
+    }
+    return path.back().feet + rise * (miles - path.back().miles);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    tarnwick::fuzz::FuzzInput input(data, size);
+    const wchar_t separator = input.Separator();
+    const bool slowDown = input.Byte() % 2 == 0;
+    ProfileInputs inputs;
+    inputs.altitudeNow = Value(input, 60000);
+    inputs.altitudeTarget = Value(input, 20000);
+    inputs.speed = Value(input, 600);
+    inputs.milesRemaining = Value(input, 300);
+    inputs.pathAngle = Value(input, 12);
+    const std::wstring lines = input.Text();
+
+    const Plan plan = WorkOutPlan(inputs, lines, slowDown, separator);
+    const std::vector<PathPoint>& path = plan.path;
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        Check(path[i].miles > path[i - 1].miles);
+        Check(path[i].feet >= path[i - 1].feet);
+    }
+    if (plan.texts.status != L"Plan met" || path.empty())
+        return 0;
+    const double rise = kFeetPerNauticalMile * std::tan(*inputs.pathAngle * 3.14159265358979 / 180);
+    for (const PlanConstraint& c : ReadConstraints(lines, separator).constraints) {
+        if (c.miles >= *inputs.milesRemaining)
+            continue; // passed
+        const double feet = FeetOn(path, c.miles, rise);
+        const double room = 1e-6 * std::max(1.0, std::fabs(feet));
+        Check(!c.lower || feet >= *c.lower - room);
+        Check(!c.upper || feet <= *c.upper + room);
+    }
+    return 0;
+}
