@@ -5,6 +5,7 @@
 #include "calc/number_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -37,21 +38,25 @@ bool IsSpace(wchar_t c) {
     return c == L' ' || c == L'\t';
 }
 
-std::vector<std::wstring_view> Tokens(std::wstring_view line) {
-    std::vector<std::wstring_view> words;
-    std::size_t at = 0;
-    while (at < line.size()) {
-        while (at < line.size() && IsSpace(line[at]))
-            ++at;
-        std::size_t end = at;
-        while (end < line.size() && !IsSpace(line[end]))
-            ++end;
-        if (end > at)
-            words.push_back(line.substr(at, end - at));
-        at = end;
+// The words of a line; a line has three at most, so a fourth only says there are too many.
+struct Tokens {
+    std::array<std::wstring_view, 4> words;
+    std::size_t count = 0;
+
+    explicit Tokens(std::wstring_view line) {
+        std::size_t at = 0;
+        while (at < line.size() && count < words.size()) {
+            while (at < line.size() && IsSpace(line[at]))
+                ++at;
+            std::size_t end = at;
+            while (end < line.size() && !IsSpace(line[end]))
+                ++end;
+            if (end > at)
+                words[count++] = line.substr(at, end - at);
+            at = end;
+        }
     }
-    return words;
-}
+};
 
 bool IsAsciiLetter(wchar_t c) {
     return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z');
@@ -110,23 +115,49 @@ bool ReadAltitude(std::wstring_view word, std::optional<double>& lower,
     return at == word.size();
 }
 
+// A distance as typed. Plain digits with a separator are most of what pilots write, and come
+// out exactly as ParseNumber gives them: a whole number of up to 15 digits over a power of ten
+// is one correctly rounded division.
+std::optional<double> Distance(std::wstring_view word, wchar_t decimalSeparator) {
+    constexpr double kPowers[] = {1,   1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::int64_t digits = 0;
+    int count = 0;
+    int decimals = -1;
+    for (const wchar_t c : word) {
+        if (c == decimalSeparator && decimals < 0) {
+            decimals = 0;
+        } else if (IsAsciiDigit(c) && count < 15) {
+            digits = digits * 10 + (c - L'0');
+            ++count;
+            if (decimals >= 0)
+                ++decimals;
+        } else {
+            return ParseNumber(word, decimalSeparator); // anything else, the general way
+        }
+    }
+    if (count == 0)
+        return ParseNumber(word, decimalSeparator);
+    return static_cast<double>(digits) / kPowers[std::max(decimals, 0)];
+}
+
 std::wstring Quoted(std::wstring_view word) {
     return L"\"" + std::wstring(word) + L"\"";
 }
 
 // Why a line is not understood; empty when it is.
-std::wstring ReadLine(std::wstring_view line, wchar_t decimalSeparator, PlanConstraint& read) {
-    const std::vector<std::wstring_view> words = Tokens(line);
-    if (words.size() < 2 || words.size() > 3)
+std::wstring ReadLine(const Tokens& tokens, wchar_t decimalSeparator, PlanConstraint& read) {
+    const auto& words = tokens.words;
+    if (tokens.count < 2 || tokens.count > 3)
         return L"a distance and an altitude are expected, after an optional fix name";
     std::size_t next = 0;
-    if (words.size() == 3) {
+    if (tokens.count == 3) {
         if (!IsFixName(words[0]))
             return Quoted(words[0]) +
                    L" is not a fix name (a letter, then letters and digits, 12 at most)";
         read.fix = std::wstring(words[next++]);
     }
-    const auto miles = ParseNumber(words[next], decimalSeparator);
+    const auto miles = Distance(words[next], decimalSeparator);
     if (!miles || !std::isfinite(*miles))
         return Quoted(words[next]) + L" is not a distance in NM";
     if (*miles <= 0)
@@ -139,8 +170,28 @@ std::wstring ReadLine(std::wstring_view line, wchar_t decimalSeparator, PlanCons
     return {};
 }
 
+// Whole feet after `text`. A limit the pilot wrote is a whole number already, which needs no
+// rounding: its digits go straight in.
+void AppendFeet(std::wstring& text, double feet, wchar_t decimalSeparator) {
+    if (feet != std::trunc(feet) || std::fabs(feet) >= 1e15) {
+        text += FormatFixed(feet, 0, decimalSeparator);
+        return;
+    }
+    wchar_t digits[24];
+    int count = 0;
+    for (auto rest = static_cast<std::uint64_t>(std::fabs(feet)); rest > 0 || count == 0;
+         rest /= 10)
+        digits[count++] = static_cast<wchar_t>(L'0' + rest % 10);
+    if (feet < 0)
+        text.push_back(L'-');
+    while (count > 0)
+        text.push_back(digits[--count]);
+}
+
 std::wstring Feet(double feet, wchar_t decimalSeparator) {
-    return FormatFixed(feet, 0, decimalSeparator);
+    std::wstring text;
+    AppendFeet(text, feet, decimalSeparator);
+    return text;
 }
 
 // ---- The constraints as the plan uses them: one at each distance
@@ -153,21 +204,28 @@ struct Constraint {
     std::wstring unable; // the status's words when it cannot be met
 };
 
-std::vector<Constraint> Merged(const std::vector<PlanConstraint>& read, double milesRemaining) {
+// Nearest the fix first; the lines at one distance merged in the order written.
+std::vector<Constraint> Merged(std::vector<PlanConstraint> read, double milesRemaining) {
+    std::vector<PlanConstraint*> order;
+    order.reserve(read.size());
+    for (PlanConstraint& constraint : read)
+        order.push_back(&constraint);
+    std::stable_sort(
+        order.begin(), order.end(),
+        [](const PlanConstraint* a, const PlanConstraint* b) { return a->miles < b->miles; });
     std::vector<Constraint> merged;
-    for (const PlanConstraint& constraint : read) {
-        auto same = std::find_if(merged.begin(), merged.end(), [&](const Constraint& c) {
-            return c.limits.miles == constraint.miles;
-        });
-        if (same == merged.end()) {
+    merged.reserve(order.size());
+    for (PlanConstraint* next : order) {
+        PlanConstraint& constraint = *next;
+        if (merged.empty() || merged.back().limits.miles != constraint.miles) {
             Constraint first;
-            first.limits = constraint;
+            first.limits = std::move(constraint);
             merged.push_back(std::move(first));
             continue;
         }
-        PlanConstraint& limits = same->limits;
+        PlanConstraint& limits = merged.back().limits;
         if (limits.fix.empty())
-            limits.fix = constraint.fix;
+            limits.fix = std::move(constraint.fix);
         if (constraint.lower)
             limits.lower = std::max(limits.lower.value_or(*constraint.lower), *constraint.lower);
         if (constraint.upper)
@@ -177,9 +235,6 @@ std::vector<Constraint> Merged(const std::vector<PlanConstraint>& read, double m
         c.conflicting = c.limits.lower && c.limits.upper && *c.limits.lower > *c.limits.upper;
         c.ahead = c.limits.miles < milesRemaining;
     }
-    std::sort(merged.begin(), merged.end(), [](const Constraint& a, const Constraint& b) {
-        return a.limits.miles < b.limits.miles;
-    });
     return merged;
 }
 
@@ -260,14 +315,24 @@ std::wstring Label(const PlanConstraint& c) {
 std::wstring Words(const PlanConstraint& c, wchar_t decimalSeparator) {
     const std::optional<double> lower = c.lower;
     const std::optional<double> upper = c.upper;
-    if (lower && upper && *lower == *upper)
-        return L"at " + Feet(*lower, decimalSeparator);
-    if (lower && upper)
-        return L"between " + Feet(*lower, decimalSeparator) + L" and " +
-               Feet(*upper, decimalSeparator);
-    if (lower)
-        return L"at or above " + Feet(*lower, decimalSeparator);
-    return L"at or below " + Feet(upper.value_or(0), decimalSeparator);
+    std::wstring words;
+    words.reserve(32);
+    if (lower && upper && *lower == *upper) {
+        words.append(L"at ");
+        AppendFeet(words, *lower, decimalSeparator);
+    } else if (lower && upper) {
+        words.append(L"between ");
+        AppendFeet(words, *lower, decimalSeparator);
+        words.append(L" and ");
+        AppendFeet(words, *upper, decimalSeparator);
+    } else if (lower) {
+        words.append(L"at or above ");
+        AppendFeet(words, *lower, decimalSeparator);
+    } else {
+        words.append(L"at or below ");
+        AppendFeet(words, upper.value_or(0), decimalSeparator);
+    }
+    return words;
 }
 
 void Unable(Constraint& c, std::wstring note, std::wstring status) {
@@ -359,8 +424,8 @@ private:
                 const PlanConstraint& k = nearer.limits;
                 // One already unable, or a limit below the piece's start, is no place to bend:
                 // the path would fall going outward.
-                if (!nearer.ahead || !nearer.unable.empty() || !k.upper ||
-                    *k.upper < from.feet || k.miles <= from.miles || k.miles >= to.miles)
+                if (!nearer.ahead || !nearer.unable.empty() || !k.upper || *k.upper < from.feet ||
+                    k.miles <= from.miles || k.miles >= to.miles)
                     continue;
                 const double kSlope = (*k.upper - from.feet) / (k.miles - from.miles);
                 if (from.feet + slope * (k.miles - from.miles) > *k.upper + kFeetTolerance &&
@@ -416,31 +481,33 @@ void Check(std::vector<Constraint>& constraints, const Path& path, wchar_t decim
     }
 }
 
-std::vector<PlanRow> Rows(const std::vector<Constraint>& constraints, const Path& path,
+// The last use of the constraints: their texts move into the rows.
+std::vector<PlanRow> Rows(std::vector<Constraint>& constraints, const Path& path,
                           std::optional<std::pair<double, double>> slowDown,
                           wchar_t decimalSeparator) {
-    std::vector<std::pair<double, PlanRow>> rows;
-    for (const Constraint& c : constraints) {
-        rows.push_back(
-            {c.limits.miles,
-             {c.limits.fix, c.limits.distanceText, Words(c.limits, decimalSeparator),
-              Feet(path.FeetAt(c.limits.miles), decimalSeparator), c.ahead ? c.note : L"passed"}});
+    std::vector<PlanRow> rows;
+    rows.reserve(constraints.size() + 1);
+    const auto addSlowDown = [&] {
+        rows.push_back({L"slow-down",
+                        FormatFixed(slowDown->first, 1, decimalSeparator) + L" to " +
+                            FormatFixed(slowDown->second, 1, decimalSeparator),
+                        L"level at " + Feet(kSlowDownAltitude, decimalSeparator),
+                        Feet(kSlowDownAltitude, decimalSeparator),
+                        {}});
+        slowDown.reset();
+    };
+    // Farthest first: the constraints are nearest the fix first.
+    for (auto c = constraints.rbegin(); c != constraints.rend(); ++c) {
+        if (slowDown && slowDown->first > c->limits.miles)
+            addSlowDown();
+        rows.push_back({std::move(c->limits.fix), std::move(c->limits.distanceText),
+                        Words(c->limits, decimalSeparator),
+                        Feet(path.FeetAt(c->limits.miles), decimalSeparator),
+                        c->ahead ? std::move(c->note) : std::wstring(L"passed")});
     }
-    if (slowDown) {
-        rows.push_back({slowDown->first,
-                        {L"slow-down",
-                         FormatFixed(slowDown->first, 1, decimalSeparator) + L" to " +
-                             FormatFixed(slowDown->second, 1, decimalSeparator),
-                         L"level at " + Feet(kSlowDownAltitude, decimalSeparator),
-                         Feet(kSlowDownAltitude, decimalSeparator),
-                         {}}});
-    }
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const auto& a, const auto& b) { return a.first > b.first; });
-    std::vector<PlanRow> ordered;
-    for (auto& row : rows)
-        ordered.push_back(std::move(row.second));
-    return ordered;
+    if (slowDown)
+        addSlowDown();
+    return rows;
 }
 
 std::wstring Rate(double feetPerMinute, wchar_t decimalSeparator) {
@@ -514,6 +581,8 @@ std::optional<Inputs> Usable(const ProfileInputs& in) {
 
 ConstraintLines ReadConstraints(std::wstring_view text, wchar_t decimalSeparator) {
     ConstraintLines lines;
+    lines.constraints.reserve(
+        static_cast<std::size_t>(std::count(text.begin(), text.end(), L'\n')) + 1);
     int number = 0;
     std::size_t at = 0;
     while (at <= text.size()) {
@@ -523,10 +592,11 @@ ConstraintLines ReadConstraints(std::wstring_view text, wchar_t decimalSeparator
             line.remove_suffix(1);
         ++number;
         at = end + 1;
-        if (Tokens(line).empty())
+        const Tokens tokens(line);
+        if (tokens.count == 0)
             continue;
         PlanConstraint read;
-        const std::wstring wrong = ReadLine(line, decimalSeparator, read);
+        const std::wstring wrong = ReadLine(tokens, decimalSeparator, read);
         if (!wrong.empty()) {
             lines.constraints.clear();
             lines.error = L"Line " + std::to_wstring(number) + L" not understood: " + wrong;
@@ -547,7 +617,7 @@ std::wstring ConstraintWords(std::optional<double> lower, std::optional<double> 
 Plan WorkOutPlan(const ProfileInputs& inputs, std::wstring_view constraints, bool slowDown,
                  wchar_t decimalSeparator) {
     Plan plan;
-    const ConstraintLines lines = ReadConstraints(constraints, decimalSeparator);
+    ConstraintLines lines = ReadConstraints(constraints, decimalSeparator);
     if (!lines.error.empty()) {
         plan.texts.status = lines.error;
         return plan;
@@ -556,13 +626,12 @@ Plan WorkOutPlan(const ProfileInputs& inputs, std::wstring_view constraints, boo
     const std::optional<Inputs> in = Usable(inputs);
     if (!in)
         return plan;
-    std::vector<Constraint> merged = Merged(lines.constraints, in->miles);
+    std::vector<Constraint> merged = Merged(std::move(lines.constraints), in->miles);
     Builder builder(*in, slowDown, decimalSeparator);
     builder.Build(merged);
     const Path& path = builder.Finished();
     Check(merged, path, decimalSeparator);
     plan.path = path.Points();
-    plan.texts.rows = Rows(merged, path, builder.SlowDown(), decimalSeparator);
     Figures(*in, path, merged, decimalSeparator, plan);
     plan.texts.status = L"Plan met";
     for (const Constraint& c : merged) {
@@ -571,6 +640,7 @@ Plan WorkOutPlan(const ProfileInputs& inputs, std::wstring_view constraints, boo
             break;
         }
     }
+    plan.texts.rows = Rows(merged, path, builder.SlowDown(), decimalSeparator);
     return plan;
 }
 

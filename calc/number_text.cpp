@@ -141,9 +141,48 @@ std::wstring FormatWhole(std::int32_t value) {
     return DecimalText(value);
 }
 
+namespace {
+
+// "-" when the rounded value is not zero, the whole part, then `decimals` digits after the
+// separator: `scaled` is the rounded |value| times 10^decimals.
+std::wstring FixedText(bool negative, std::uint64_t scaled, int decimals, wchar_t separator) {
+    wchar_t digits[32];
+    int count = 0;
+    for (std::uint64_t rest = scaled; rest > 0 || count <= decimals; rest /= 10)
+        digits[count++] = static_cast<wchar_t>(L'0' + rest % 10);
+    std::wstring text;
+    text.reserve(static_cast<std::size_t>(count) + 2);
+    if (negative && scaled != 0)
+        text.push_back(L'-');
+    for (int i = count - 1; i >= 0; --i) {
+        text.push_back(digits[i]);
+        if (i == decimals && decimals > 0)
+            text.push_back(separator);
+    }
+    return text;
+}
+
+} // namespace
+
 std::wstring FormatFixed(double value, int decimals, wchar_t decimalSeparator) {
     if (!std::isfinite(value))
         return L"ERR"; // no caller divides by zero; never print "inf" as if it were a number
+
+    // Most figures lie well away from a half at the last digit kept. Then rounding the double
+    // itself gives what rounding its 15-digit form below does, without printing it first: below
+    // 10^12 that form is within 5e-4 of the value's scaled digits, far less than the margin.
+    if (decimals >= 0 && decimals <= 3) {
+        constexpr double kScales[] = {1, 10, 100, 1000};
+        const double scaled = std::fabs(value) * kScales[decimals];
+        if (scaled < 1e12) {
+            const double whole = std::floor(scaled);
+            const double fraction = scaled - whole;
+            if (std::fabs(fraction - 0.5) > 1e-3)
+                return FixedText(value < 0,
+                                 static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0),
+                                 decimals, decimalSeparator);
+        }
+    }
 
     // 15 significant digits: d.dddddddddddddde±x, with two or three exponent digits. With MinGW
     // the system's C library prints it: MinGW's own printf would add 17 KB to the program.

@@ -7,6 +7,7 @@
 //
 //   tarnwick_native_bench [--quick] [Google Benchmark's own flags]
 #include "calc/descent_calculator.h"
+#include "calc/descent_plan.h"
 #include "calc/number_text.h"
 #include "simlink/request_block.h"
 
@@ -160,6 +161,39 @@ void BlockWalkFloor(benchmark::State& state) {
     }
 }
 
+// A chain of ten crossing constraints, as a long arrival has them, with the slow-down.
+const wchar_t kTenConstraints[] = L"ALPHA 110 FL250B\nBRAVO 95 FL210A\nCHARLIE 80 17000B\n"
+                                  L"DELTA 70 15000A\nECHO 60 13000B\nFOXTROT 50 11000A13000B\n"
+                                  L"GOLF 40 9000B\nHOTEL 30 7000A\nINDIA 20 6000B\nJULIET 10 4000";
+
+void PlanTarnwick(benchmark::State& state) {
+    const ProfileInputs inputs{35000.0, 3000.0, 450.0, 120.0, 3.0};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(WorkOutPlan(inputs, kTenConstraints, true, L'.'));
+}
+
+// The plain way to the same texts: each line's numbers scanned with the C library, and as many
+// figures printed as the plan shows, with no path between them.
+void PlanFloor(benchmark::State& state) {
+    for (auto _ : state) {
+        double total = 0;
+        for (const wchar_t* line = kTenConstraints; line != nullptr && *line != L'\0';) {
+            wchar_t fix[16];
+            double miles = 0;
+            double feet = 0;
+            if (std::swscanf(line, L"%15ls %lf %lf", fix, &miles, &feet) >= 2)
+                total += miles + feet;
+            line = std::wcschr(line, L'\n');
+            line = line != nullptr ? line + 1 : nullptr;
+        }
+        for (int figure = 0; figure < 10 + 8; ++figure) {
+            wchar_t text[32];
+            std::swprintf(text, std::size(text), L"%.1f", total + figure);
+            benchmark::DoNotOptimize(std::wstring(text));
+        }
+    }
+}
+
 BENCHMARK(RecalcTarnwick)->DenseRange(0, 3);
 BENCHMARK(RecalcFloor)->DenseRange(0, 3);
 BENCHMARK(ParseWholeTarnwick)->DenseRange(0, 1);
@@ -168,6 +202,8 @@ BENCHMARK(FormatFixedTarnwick)->DenseRange(0, 1);
 BENCHMARK(FormatFixedFloor)->DenseRange(0, 1);
 BENCHMARK(BlockWalkTarnwick);
 BENCHMARK(BlockWalkFloor);
+BENCHMARK(PlanTarnwick);
+BENCHMARK(PlanFloor);
 
 // Keeps each benchmark's median and prints the pairs as rows.
 class RowReporter : public benchmark::BenchmarkReporter {
@@ -191,6 +227,7 @@ public:
         Print("FormatFixed, minutes", "FormatFixed", 0, "-");
         Print("FormatFixed, the largest value", "FormatFixed", 1, "-");
         Print("walk of a full block", "BlockWalk", -1, "-");
+        Print("descent plan, ten constraints", "Plan", -1, "value:5000");
     }
 
 private:
