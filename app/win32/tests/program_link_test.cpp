@@ -21,9 +21,11 @@ struct Ending {
 // Tarnwick.exe beside a running module, and the name of the atom its link would hold.
 class WithModule : public ProgramTest {
 protected:
+    // The stand-in's command line.
+    virtual const char* Module() const { return "--hidden"; }
     void SetUp() override {
         std::string ready;
-        ASSERT_TRUE(standin.Start("--hidden", ready)) << ready;
+        ASSERT_TRUE(standin.Start(Module(), ready)) << ready;
         started.emplace(); // the program starts once the module is up
         ASSERT_TRUE(program().Started());
         window = program().Window();
@@ -74,15 +76,7 @@ TEST_F(WithModule, ClosingWhileFollowingLeavesNoAtom) {
 // A module that stalls every request past the link's 2 s timeout, and a read waiting on it.
 class WithStalledModule : public WithModule, public testing::WithParamInterface<Ending> {
 protected:
-    void SetUp() override {
-        std::string ready;
-        ASSERT_TRUE(standin.Start("--hidden --stall-ms=3000", ready)) << ready;
-        started.emplace();
-        ASSERT_TRUE(program().Started());
-        window = program().Window();
-        ASSERT_NE(window, nullptr);
-        atomName = BlockName(program().ProcessId());
-    }
+    const char* Module() const override { return "--hidden --stall-ms=3000"; }
 };
 
 // The window is gone while the stalled send still runs (the link still holds its atom and the
