@@ -1,20 +1,22 @@
 // Tarnwick under Wine (or on Windows) beside its floors, each pair measured in the same run and
-// interleaved: start-up and working set against a bare window, a keystroke against a bare edit
-// box in this process, a distance read against the same calls made by hand, follow mode's CPU
-// against the same batches made by hand, and the window's answer while a read waits on a stalled
-// module.
+// interleaved: start-up and working set against the same classic window made by hand (and a bare
+// window for reference), a keystroke against the same change made by hand in this process, a
+// distance read against the same calls made by hand, follow mode's CPU against the same batches
+// made by hand, and the window's answer while a read waits on a stalled module.
 //
 // Prints one line a figure: name, Tarnwick's value, the floor's, the unit and the target, tab
 // separated, for scripts/bench to put in its table.
 //
-//   tarnwick_bench.exe TARNWICK_EXE BARE_WINDOW_EXE [--quick]
+//   tarnwick_bench.exe TARNWICK_EXE CLASSIC_BY_HAND_EXE BARE_WINDOW_EXE [--quick]
 //
 // It types into Tarnwick and turns its panel and follow mode on and off, and Tarnwick remembers
 // all of that: scripts/bench runs it in a Wine prefix of its own, never beside a user's settings.
 #include "app/form/main_design.h"
+#include "app/form/main_layout.h"
 #include "app/form/profile_form.h"
 #include "app/form/readout_commands.h"
 #include "app/win32/main_window.h"
+#include "settings/last_settings.h"
 #include "settings/win32/registry_settings_store.h"
 #include "simlink/fs_functions.h"
 #include "simlink/link_contract.h"
@@ -27,12 +29,16 @@
 #include "win32/unique_handle.h"
 #include "win32/window_text.h"
 
-#include <psapi.h>
 #include <windows.h>
 
+#include <commctrl.h>
+#include <psapi.h>
+
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <cwchar>
 #include <optional>
 #include <string>
 #include <thread>
@@ -221,76 +227,163 @@ int Id(ControlId id) {
 
 struct Options {
     std::wstring tarnwick;
+    std::wstring byHand;
     std::wstring bare;
     bool quick = false;
 };
 
-// Start-up to shown and idle, and the peak working set then; Tarnwick's settings are stored.
+// The inputs both keystroke windows start from, and that start-up reads: a pilot's last descent.
+constexpr int kSpeed = 450;
+constexpr int kAltitudeRemaining = 35000 - 3000;
+constexpr std::pair<ControlId, const wchar_t*> kInputs[] = {
+    {ControlId::txtSpeed, L"450"},
+    {ControlId::txtAltitudeNow, L"35000"},
+    {ControlId::txtAltitudeTarget, L"3000"},
+    {ControlId::txtMilesRemaining, L"100"},
+};
+
+// Start-up to shown and idle, and the peak working set then, against the classic window made by
+// hand and, for reference, a bare window. The settings are stored, as a returning user's are.
 bool MeasureStartUp(const Options& options) {
-    std::vector<double> startTarnwick, startBare, setTarnwick, setBare;
-    const int runs = options.quick ? 3 : 21;
-    for (int run = -1; run < runs; ++run) { // run -1 warms both up
-        for (int turn = 0; turn < 2; ++turn) {
-            const bool tarnwick = (turn + run) % 2 == 0; // each goes first half of the time
+    RegistrySettingsStore store;
+    SaveProfileShown(store, false); // the classic window, which the one by hand is
+    for (const auto& [id, text] : kInputs)
+        SaveLastSetting(store, StoredKey(*FieldOf(id)), text);
+    struct Measured {
+        const char* name;
+        const std::wstring& path;
+        std::vector<double> start, set;
+    } programs[] = {{"Tarnwick", options.tarnwick, {}, {}},
+                    {"the window by hand", options.byHand, {}, {}},
+                    {"the bare window", options.bare, {}, {}}};
+    const int count = static_cast<int>(std::size(programs));
+    const int runs = options.quick ? 3 : 31;
+    for (int run = -1; run < runs; ++run) { // run -1 warms them up
+        for (int turn = 0; turn < count; ++turn) {
+            // Each goes first, second and last equally often.
+            Measured& measured = programs[(turn + run + count) % count];
             Program program;
-            const auto time = program.Start(tarnwick ? options.tarnwick : options.bare);
+            const auto time = program.Start(measured.path);
             if (!time) {
-                std::fprintf(stderr, "bench: %s did not start\n", tarnwick ? "Tarnwick" : "bare");
+                std::fprintf(stderr, "bench: %s did not start\n", measured.name);
                 return false;
             }
             if (run < 0)
                 continue;
-            (tarnwick ? startTarnwick : startBare).push_back(*time);
-            (tarnwick ? setTarnwick : setBare).push_back(program.PeakWorkingSetMb());
+            measured.start.push_back(*time);
+            measured.set.push_back(program.PeakWorkingSetMb());
         }
     }
-    Row("start-up to shown and idle", Median(startTarnwick), Median(startBare), "ms", "ratio:1.2");
-    Row("peak working set", Median(setTarnwick), Median(setBare), "MB", "ratio:1.1");
+    const Measured& tarnwick = programs[0];
+    const Measured& byHand = programs[1];
+    const Measured& bare = programs[2];
+    Row("start-up to shown and idle", Median(tarnwick.start), Median(byHand.start), "ms",
+        "ratio:1.1");
+    Row("peak working set", Median(tarnwick.set), Median(byHand.set), "MB", "ratio:1.05");
+    Row("start-up, beside a bare window", Median(tarnwick.start), Median(bare.start), "ms", "none");
+    Row("peak working set, beside a bare window", Median(tarnwick.set), Median(bare.set), "MB",
+        "none");
     return true;
 }
 
-LRESULT CALLBACK BareProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+// The keystroke's change made by hand: a plain edit box whose change sets the two outputs a
+// miles key changes and stores the miles, as a program written for this one window would.
+struct ByHand {
+    HWND window = nullptr;
+    HWND miles = nullptr;
+    HWND minutes = nullptr;
+    HWND rate = nullptr;
+};
+
+void ByHandMilesChanged(const ByHand& byHand) {
+    wchar_t miles[32];
+    GetWindowTextW(byHand.miles, miles, static_cast<int>(std::size(miles)));
+    const double minutes = std::wcstol(miles, nullptr, 10) * 60.0 / kSpeed;
+    wchar_t text[32];
+    std::swprintf(text, std::size(text), L"%.1f", minutes);
+    SetWindowTextW(byHand.minutes, text);
+    // The rate divides by the minutes as shown, rounded to a whole number, half to even.
+    const double wholeMinutes = std::nearbyint(std::wcstod(text, nullptr));
+    if (wholeMinutes > 0) {
+        std::swprintf(text, std::size(text), L"%.1f", kAltitudeRemaining / wholeMinutes);
+        SetWindowTextW(byHand.rate, text);
+    }
+    RegSetKeyValueW(HKEY_CURRENT_USER, L"Software\\Tarnwick\\lastsettings", L"milesremaining",
+                    REG_SZ, miles, static_cast<DWORD>((std::wcslen(miles) + 1) * sizeof(wchar_t)));
+}
+
+LRESULT CALLBACK ByHandProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    const auto* byHand = reinterpret_cast<const ByHand*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (message == WM_COMMAND && HIWORD(wParam) == EN_CHANGE && byHand != nullptr &&
+        reinterpret_cast<HWND>(lParam) == byHand->miles) {
+        ByHandMilesChanged(*byHand);
+        return 0;
+    }
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
+// Beside Tarnwick's window, the same size, with the three boxes where Tarnwick has them, in the
+// same classes, styles and font.
+bool MakeByHand(HWND tarnwick, HFONT font, ByHand& byHand) {
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = ByHandProc;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    windowClass.lpszClassName = L"TarnwickBenchByHand";
+    RegisterClassW(&windowClass);
+    RECT frame{};
+    GetWindowRect(tarnwick, &frame);
+    byHand.window =
+        CreateWindowExW(0, windowClass.lpszClassName, L"By hand",
+                        GetWindowLongW(tarnwick, GWL_STYLE), 500, 0, frame.right - frame.left,
+                        frame.bottom - frame.top, nullptr, nullptr, windowClass.hInstance, nullptr);
+    if (byHand.window == nullptr)
+        return false;
+    const UINT dpi = GetDpiForWindow(byHand.window);
+    const auto box = [&](ControlId id, DWORD role, const wchar_t* text) {
+        const PixelRect rect = ControlRect(Design(id), dpi);
+        HWND made = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", text,
+                                    WS_CHILD | WS_VISIBLE | ES_LEFT | ES_AUTOHSCROLL | role,
+                                    rect.left, rect.top, rect.Width(), rect.Height(), byHand.window,
+                                    nullptr, windowClass.hInstance, nullptr);
+        SendMessageW(made, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        return made;
+    };
+    byHand.miles = box(ControlId::txtMilesRemaining, WS_TABSTOP, L"100");
+    byHand.minutes = box(ControlId::txtMinutesRemaining, WS_DISABLED, L"13.3");
+    byHand.rate = box(ControlId::txtReqDescentRate, WS_DISABLED, L"2461.5");
+    SetWindowLongPtrW(byHand.window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&byHand));
+    ShowWindow(byHand.window, SW_SHOWNOACTIVATE);
+    UpdateWindow(byHand.window);
+    return byHand.miles != nullptr && byHand.minutes != nullptr && byHand.rate != nullptr;
+}
+
 // One keystroke into the miles box of Tarnwick's own window, made in this process as the program
-// makes it and over the registry, until the outputs are painted; against one into a bare
-// window's edit box. Both in this thread, as a user's key arrives: no other process's send in
-// between. Each types a digit and takes it back again.
+// makes it and over the registry, until the outputs are painted; against the same change made by
+// hand. Both in this thread, as a user's key arrives: no other process's send in between. Each
+// types a digit and takes it back again.
 bool MeasureKeystroke(const Options& options) {
     RegistrySettingsStore store;
-    SaveProfileShown(store, false); // a new user's window, the classic design
+    SaveProfileShown(store, false); // the classic design
     MainWindow tarnwick(store, L'.');
     if (!tarnwick.Create(GetModuleHandleW(nullptr)))
         return false;
     tarnwick.Show(SW_SHOWNORMAL);
-    WNDCLASSW windowClass{};
-    windowClass.lpfnWndProc = BareProc;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = L"TarnwickBenchBare";
-    RegisterClassW(&windowClass);
-    HWND bare = CreateWindowExW(0, windowClass.lpszClassName, L"Bare window",
-                                WS_OVERLAPPEDWINDOW | WS_VISIBLE, 500, 0, 400, 300, nullptr,
-                                nullptr, windowClass.hInstance, nullptr);
-    // An edit box of the kind the miles box is.
-    HWND edit = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
-                                WS_CHILD | WS_VISIBLE | ES_LEFT | ES_AUTOHSCROLL, 10, 10, 200, 24,
-                                bare, nullptr, windowClass.hInstance, nullptr);
     HWND window = tarnwick.Handle();
     const auto box = [window](ControlId id) { return GetDlgItem(window, Id(id)); };
-    const std::pair<ControlId, const wchar_t*> inputs[] = {
-        {ControlId::txtSpeed, L"450"},
-        {ControlId::txtAltitudeNow, L"35000"},
-        {ControlId::txtAltitudeTarget, L"3000"},
-        {ControlId::txtMilesRemaining, L"100"},
-    };
-    for (const auto& [id, text] : inputs)
+    const auto font =
+        reinterpret_cast<HFONT>(SendMessageW(box(ControlId::txtMilesRemaining), WM_GETFONT, 0, 0));
+    ByHand byHand;
+    if (!MakeByHand(window, font, byHand)) {
+        std::fprintf(stderr, "bench: the window by hand could not be made\n");
+        return false;
+    }
+    for (const auto& [id, text] : kInputs)
         SendMessageW(box(id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
     HWND miles = box(ControlId::txtMilesRemaining);
-    SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"100"));
     SendMessageW(miles, EM_SETSEL, 3, 3);
-    SendMessageW(edit, EM_SETSEL, 3, 3);
+    SendMessageW(byHand.miles, EM_SETSEL, 3, 3);
     test::Pump(window);
 
     const auto type = [](HWND box, HWND window, wchar_t key) {
@@ -301,21 +394,27 @@ bool MeasureKeystroke(const Options& options) {
         test::Pump(window);
         return (typed - started) * 1000.0;
     };
-    std::vector<double> keyTarnwick, keyBare;
+    std::vector<double> keyTarnwick, keyByHand;
     const int keys = options.quick ? 20 : 400;
+    bool same = true;
     for (int key = 0; key < keys; ++key) {
         const wchar_t typed = key % 2 == 0 ? L'5' : L'\b';
         keyTarnwick.push_back(type(miles, window, typed));
-        keyBare.push_back(type(edit, bare, typed));
+        keyByHand.push_back(type(byHand.miles, byHand.window, typed));
+        // The floor shows what Tarnwick shows, or it would be the floor of another change.
+        same = same &&
+               WindowText(box(ControlId::txtMinutesRemaining)) == WindowText(byHand.minutes) &&
+               WindowText(box(ControlId::txtReqDescentRate)) == WindowText(byHand.rate);
     }
     const std::wstring minutes = WindowText(box(ControlId::txtMinutesRemaining));
-    DestroyWindow(bare);
-    if (minutes != L"13.3") {
-        std::fprintf(stderr, "bench: the keystrokes left \"%ls\" minutes\n", minutes.c_str());
+    DestroyWindow(byHand.window);
+    if (minutes != L"13.3" || !same) {
+        std::fprintf(stderr, "bench: the keystrokes left \"%ls\" minutes%s\n", minutes.c_str(),
+                     same ? "" : ", and the window by hand showed other figures");
         return false;
     }
-    Row("keystroke until the outputs show", Median(keyTarnwick), Median(keyBare), "us",
-        "value:1000");
+    Row("keystroke until the outputs show", Median(keyTarnwick), Median(keyByHand), "us",
+        "ratio:1.2");
     return true;
 }
 
@@ -548,12 +647,17 @@ int wmain(int argc, wchar_t** argv) {
         else
             paths.emplace_back(argv[i]);
     }
-    if (paths.size() != 2) {
-        std::fprintf(stderr, "usage: tarnwick_bench TARNWICK_EXE BARE_WINDOW_EXE [--quick]\n");
+    if (paths.size() != 3) {
+        std::fprintf(stderr, "usage: tarnwick_bench TARNWICK_EXE CLASSIC_BY_HAND_EXE "
+                             "BARE_WINDOW_EXE [--quick]\n");
         return 2;
     }
     options.tarnwick = paths[0];
-    options.bare = paths[1];
+    options.byHand = paths[1];
+    options.bare = paths[2];
+    // As Tarnwick's own start does: the window made here is to have the same controls.
+    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
     const bool ok = tarnwick::MeasureStartUp(options) && tarnwick::MeasureKeystroke(options) &&
                     tarnwick::MeasureRead(options) && tarnwick::MeasureFollow(options) &&
                     tarnwick::MeasureAnswer(options);
