@@ -599,7 +599,7 @@ ConstraintLines ReadConstraints(std::wstring_view text, wchar_t decimalSeparator
         const std::wstring wrong = ReadLine(tokens, decimalSeparator, read);
         if (!wrong.empty()) {
             lines.constraints.clear();
-            lines.error = L"Line " + std::to_wstring(number) + L" not understood: " + wrong;
+            lines.error = L"Line " + FormatWhole(number) + L" not understood: " + wrong;
             return lines;
         }
         lines.constraints.push_back(std::move(read));

@@ -29,7 +29,7 @@ void LinkWorker::Post(Work work, Then then) {
         queued_.push_back({std::move(work), std::move(then)});
         ++pending_;
     }
-    changed_.notify_one();
+    changed_.NotifyOne();
 }
 
 std::vector<LinkWorker::Finished> LinkWorker::TakeFinished() {
@@ -49,13 +49,12 @@ void LinkWorker::RequestStop() {
         stopping_ = true;
     }
     port_.Cancel();
-    changed_.notify_one();
+    changed_.NotifyOne();
 }
 
 void LinkWorker::Stop() {
     RequestStop();
-    if (thread_.joinable())
-        thread_.join();
+    thread_.Join();
 }
 
 void LinkWorker::Run(AnsiDecoder decode) {
@@ -65,7 +64,7 @@ void LinkWorker::Run(AnsiDecoder decode) {
         Queued job;
         {
             std::unique_lock lock(mutex_);
-            changed_.wait(lock, [this] { return stopping_ || !queued_.empty(); });
+            changed_.Wait(lock, [this] { return stopping_ || !queued_.empty(); });
             if (stopping_)
                 break;
             job = std::move(queued_.front());

@@ -3,15 +3,14 @@
 // window's thread never waits on the module.
 #pragma once
 
+#include "base/platform_thread.h"
 #include "simlink/cancellable_port.h"
 #include "simlink/fs_functions.h"
 
-#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace tarnwick {
@@ -60,13 +59,13 @@ private:
 
     CancellablePort port_;
     std::function<void()> wake_;
-    mutable std::mutex mutex_;
-    std::condition_variable changed_;
+    mutable PlatformMutex mutex_;
+    PlatformCondition changed_;
     std::deque<Queued> queued_;
     std::vector<Finished> finished_;
     int pending_ = 0; // queued, running, or finished but not yet taken
     bool stopping_ = false;
-    std::thread thread_;
+    PlatformThread thread_;
 };
 
 } // namespace tarnwick

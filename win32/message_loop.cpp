@@ -2,12 +2,25 @@
 #include "win32/message_loop.h"
 
 namespace tarnwick {
+namespace {
+
+// The window whose dialog manager takes the message: `window`, or a top-level window it owns that
+// asks for dialog navigation (WS_EX_CONTROLPARENT) when the message is for it or its controls.
+HWND DialogFor(HWND window, HWND target) {
+    HWND root = target != nullptr ? GetAncestor(target, GA_ROOT) : nullptr;
+    if (root != nullptr && root != window && GetWindow(root, GW_OWNER) == window &&
+        (GetWindowLongPtrW(root, GWL_EXSTYLE) & WS_EX_CONTROLPARENT) != 0)
+        return root;
+    return window;
+}
+
+} // namespace
 
 void DispatchForWindow(HWND window, MSG& message, HACCEL accelerators) {
     if (window != nullptr && accelerators != nullptr &&
         TranslateAcceleratorW(window, accelerators, &message))
         return;
-    if (window != nullptr && IsDialogMessageW(window, &message))
+    if (window != nullptr && IsDialogMessageW(DialogFor(window, message.hwnd), &message))
         return;
     TranslateMessage(&message);
     DispatchMessageW(&message);

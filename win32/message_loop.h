@@ -6,8 +6,9 @@
 
 namespace tarnwick {
 
-// Hands one retrieved message to the window's shortcut keys, then to its dialog manager, or, when
-// it is for neither, on.
+// Hands one retrieved message to the window's shortcut keys, then to its dialog manager (or, for
+// a window it owns that takes part in dialog navigation, to that one's), or, when it is for
+// neither, on.
 void DispatchForWindow(HWND window, MSG& message, HACCEL accelerators = nullptr);
 
 // Until WM_QUIT; returns its exit code.

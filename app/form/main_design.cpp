@@ -157,6 +157,7 @@ constexpr FieldBox kFieldBoxes[] = {
 constexpr MenuDesign kMenu[] = {
     {L"mnuFile", L"&File", MenuId::mnuExit, L"mnuExit", L"E&xit"},
     {L"mnuView", L"&View", MenuId::mnuProfile, L"mnuProfile", L"Descent &profile\tF2", true},
+    {L"mnuView", L"&View", MenuId::mnuPlan, L"mnuPlan", L"Descent p&lan\tF3", true},
     {L"mnuView", L"&View", MenuId::mnuFollow, L"mnuFollow", L"&Follow simulator", true},
     {L"mnuHelp", L"&Help", MenuId::mnuAbout, L"mnuAbout", L"&About"},
 };

@@ -130,6 +130,7 @@ enum class MenuId : int {
     mnuAbout,
     mnuProfile,
     mnuFollow,
+    mnuPlan,
 };
 
 // One item of the menu bar; items of one menu follow each other, under its name and caption.

@@ -55,8 +55,8 @@ void SavePathAngle(SettingsStore& store, const std::wstring& pathAngle) {
     Save(store, kPathAngleKey, pathAngle);
 }
 
-Profile ProfileFromFields(const FieldTexts& texts, const std::wstring& pathAngle,
-                          wchar_t decimalSeparator, const SimAside& aside) {
+ProfileInputs ProfileInputsFromFields(const FieldTexts& texts, const std::wstring& pathAngle,
+                                      wchar_t decimalSeparator, const SimAside& aside) {
     const ProfileInputTexts inputTexts{
         texts.Text(Field::txtAltitudeNow), texts.Text(Field::txtAltitudeTarget),
         texts.Text(Field::txtSpeed), texts.Text(Field::txtMilesRemaining), pathAngle};
@@ -65,7 +65,13 @@ Profile ProfileFromFields(const FieldTexts& texts, const std::wstring& pathAngle
         inputs.speed = aside.groundSpeed;
     if (aside.miles)
         inputs.milesRemaining = aside.miles;
-    const ProfileFigures figures = ComputeProfile(inputs);
+    return inputs;
+}
+
+Profile ProfileFromFields(const FieldTexts& texts, const std::wstring& pathAngle,
+                          wchar_t decimalSeparator, const SimAside& aside) {
+    const ProfileFigures figures =
+        ComputeProfile(ProfileInputsFromFields(texts, pathAngle, decimalSeparator, aside));
     Profile profile{FormatProfile(figures, decimalSeparator), std::nullopt};
     if (figures.startDownSeconds.kind == ProfileFigure::Kind::number)
         profile.secondsToStartDown = figures.startDownSeconds.value;

@@ -49,6 +49,9 @@ struct Profile {
 };
 Profile ProfileFromFields(const FieldTexts& texts, const std::wstring& pathAngle,
                           wchar_t decimalSeparator, const SimAside& aside = {});
+// The numbers the profile works from, as above: the descent plan works from the same.
+ProfileInputs ProfileInputsFromFields(const FieldTexts& texts, const std::wstring& pathAngle,
+                                      wchar_t decimalSeparator, const SimAside& aside = {});
 
 // The status line's note for a planned angle that is a number outside the accepted angles;
 // empty for any other text (an empty box means the default angle).

@@ -42,11 +42,11 @@ bool SpeedIsText(SpeedOption option) {
 }
 
 const std::int32_t* NumberOf(const RawValue& value) {
-    return std::get_if<std::int32_t>(&value.value);
+    return value.kind == RawValue::Kind::Number ? &value.number : nullptr;
 }
 
 const std::wstring* TextOf(const RawValue& value) {
-    return std::get_if<std::wstring>(&value.value);
+    return value.kind == RawValue::Kind::Text ? &value.text : nullptr;
 }
 
 } // namespace
@@ -73,12 +73,16 @@ void ReadEachOnItsOwnLink(FSFunctions& sim, std::span<const SimValue> names,
         const SimSource source = SourceOf(name, sources);
         if (source.where.size == 0)
             continue;
-        RawValue value{name, {}};
+        RawValue value;
+        value.name = name;
         if (source.text) {
-            if (auto text = sim.TryReadSimText(source.where.offset, source.where.size))
-                value.value = std::move(*text);
+            if (auto text = sim.TryReadSimText(source.where.offset, source.where.size)) {
+                value.kind = RawValue::Kind::Text;
+                value.text = std::move(*text);
+            }
         } else if (const auto number = sim.TryReadSimLong(source.where.offset, source.where.size)) {
-            value.value = *number;
+            value.kind = RawValue::Kind::Number;
+            value.number = *number;
         }
         read(std::move(value));
     }
@@ -108,11 +112,15 @@ BatchReading ReadInOneBatch(FSFunctions& sim, std::span<const SimValue> names,
         return reading;
     for (const Pending& read : pending) {
         const auto bytes = std::span(read.bytes).first(std::size_t(read.source.where.size));
-        RawValue value{read.name, {}};
-        if (read.source.text)
-            value.value = sim.Decode(bytes);
-        else
-            value.value = FSFunctions::Number(bytes);
+        RawValue value;
+        value.name = read.name;
+        if (read.source.text) {
+            value.kind = RawValue::Kind::Text;
+            value.text = sim.Decode(bytes);
+        } else {
+            value.kind = RawValue::Kind::Number;
+            value.number = FSFunctions::Number(bytes);
+        }
         reading.values.push_back(std::move(value));
     }
     return reading;

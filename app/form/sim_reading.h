@@ -12,7 +12,6 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace tarnwick {
@@ -37,8 +36,11 @@ SimSource SourceOf(SimValue value, const SimSources& sources);
 
 // A value as read: the whole number its bytes make, or its text; nothing when it was not read.
 struct RawValue {
-    SimValue name;
-    std::variant<std::monostate, std::int32_t, std::wstring> value;
+    enum class Kind { None, Number, Text };
+    SimValue name = SimValue::Speed;
+    Kind kind = Kind::None;
+    std::int32_t number = 0;
+    std::wstring text;
 };
 
 // Each of `names` on a link of its own, connected afresh, as the read buttons read: a failure

@@ -11,7 +11,7 @@ bool WaitingBoxes::ShowWhileActive(const std::function<bool()>& active, MessageB
     showing_ = true;
     while (!waiting_.empty() && active()) {
         const std::wstring text = std::move(waiting_.front());
-        waiting_.pop_front();
+        waiting_.erase(waiting_.begin());
         boxes.Show(text);
     }
     showing_ = false;

@@ -4,10 +4,10 @@
 
 #include "base/message_box.h"
 
-#include <deque>
 #include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace tarnwick {
 
@@ -24,7 +24,7 @@ public:
     bool ShowWhileActive(const std::function<bool()>& active, MessageBoxPort& boxes);
 
 private:
-    std::deque<std::wstring> waiting_;
+    std::vector<std::wstring> waiting_; // a few at a time: the front goes by erase
     bool showing_ = false;
 };
 

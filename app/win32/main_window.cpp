@@ -22,7 +22,8 @@ MainWindow::MainWindow(SettingsStore& store, DecimalSeparatorSource decimalSepar
                        HighContrastSource highContrast)
     : inputs_(texts_, store, decimalSeparator()),
       panel_(store, decimalSeparator(), std::move(highContrast)),
-      separatorSource_(std::move(decimalSeparator)), decimalSeparator_(separatorSource_()) {}
+      plan_(store, texts_, decimalSeparator()), separatorSource_(std::move(decimalSeparator)),
+      decimalSeparator_(separatorSource_()) {}
 
 // The window goes first, then the link's thread is joined: a send that is stalled keeps the
 // process a little longer, never a window on the screen.
@@ -46,9 +47,6 @@ bool MainWindow::Create(HINSTANCE instance) {
                          instance))
         return false;
     messageBox_.SetOwner(window_);
-    HWND window = window_;
-    link_ = std::make_unique<LinkWorker>(linkPort_, &AnsiText,
-                                         [window] { PostMessageW(window, kReadsDone, 0, 0); });
     // Given to the window only once it exists, so that a failed creation cannot destroy it twice.
     UniqueMenu menu = CreateMainMenu();
     if (menu && SetMenu(window_, menu.Get()))
@@ -65,6 +63,17 @@ void MainWindow::Show(int showCommand) {
     UpdateWindow(window_);
     if (GetFocus() != lastFocus_)
         SetFocus(lastFocus_);
+    plan_.ShowAsLeft();
+}
+
+// Started by the first read or follow: a window that never asks the simulator pays nothing for it.
+LinkWorker& MainWindow::Link() {
+    if (!link_) {
+        HWND window = window_;
+        link_ = std::make_unique<LinkWorker>(linkPort_, &AnsiText,
+                                             [window] { PostMessageW(window, kReadsDone, 0, 0); });
+    }
+    return *link_;
 }
 
 HWND MainWindow::Control(ControlId id) const {
@@ -98,6 +107,7 @@ bool MainWindow::OnCreate() {
         previous = design.kind;
     }
     panel_.Attach(window_, instance_, resources.font.Get());
+    plan_.Attach(window_, instance_, [this](bool shown) { PlanShownChanged(shown); });
     UseDpiResources(std::move(resources));
     const SIZE size = MainWindowSize(kStyle, kExStyle, dpi, false);
     SetWindowPos(window_, nullptr, 0, 0, size.cx, size.cy,

@@ -7,6 +7,7 @@
 #include "app/form/remembered_inputs.h"
 #include "app/form/waiting_boxes.h"
 #include "app/win32/edit_field_texts.h"
+#include "app/win32/plan_window.h"
 #include "app/win32/profile_panel.h"
 #include "settings/settings_store.h"
 #include "simlink/fs_functions.h"
@@ -42,7 +43,8 @@ public:
 
     // Creates the hidden window with its controls and menu, then runs Form_Load.
     bool Create(HINSTANCE instance);
-    // Shows the window with the focus, and its text selected, in txtMilesRemaining.
+    // Shows the window with the focus, and its text selected, in txtMilesRemaining; then the plan
+    // window, if it was left shown, without the activation.
     void Show(int showCommand);
 
     // A classic control or one of the profile panel's.
@@ -50,6 +52,10 @@ public:
     // The shortcut keys the message loop hands the window's messages to first.
     HACCEL Accelerators() const { return accelerators_.Get(); }
     bool ProfileShown() const { return panel_.Shown(); }
+    // The descent plan window; nothing for a control while it is not made.
+    bool PlanShown() const { return plan_.Shown(); }
+    HWND PlanHandle() const { return plan_.Handle(); }
+    HWND PlanControl(PlanControlId id) const { return plan_.Control(id); }
     bool Following() const { return follow_.Following(); }
     // A read asked for whose outcome the window has not taken yet.
     bool ReadsPending() const { return link_ && link_->Pending(); }
@@ -125,6 +131,9 @@ private:
     // While following, the boxes it fills are the simulator's: read-only, still selectable.
     void SetFollowedBoxesReadOnly(bool readOnly);
 
+    // The link's thread, started when first asked for (main_window.cpp).
+    LinkWorker& Link();
+
     // The read buttons (main_window_readout.cpp).
     void btnReadFromFS_Click();
     void btnReadFSDistance_Click();
@@ -139,6 +148,15 @@ private:
     // button flashes until it is.
     void ShowWaitingBoxes();
     void UpdateReadButtons();
+
+    // The descent plan window (main_window_plan.cpp).
+    void mnuPlan_Click();
+    void PlanShownChanged(bool shown);
+    // Any input the plan shares with the profile changed: the plan follows while it is shown.
+    void PlanInputsChanged();
+    // The seconds the cues work from: the plan's when it has figures, shown or not, else the
+    // profile's.
+    std::optional<double> CueSeconds(std::optional<double> profileSeconds);
 
     // Follow mode (main_window_follow.cpp).
     void mnuFollow_Click();
@@ -158,6 +176,7 @@ private:
     EditFieldTexts texts_;
     RememberedInputs inputs_;
     ProfilePanel panel_;
+    PlanWindow plan_;
     // How the load fills an input box: as SetInputText does.
     const AssignInput assignInput_ = [this](Field input, const std::wstring& text) {
         SetInputText(input, text);
@@ -167,7 +186,7 @@ private:
     // The simulator link; its boxes are owned by the window once it exists.
     WinLinkPort linkPort_;
     WinMessageBox messageBox_;
-    // The link's own thread, from the window's creation to its end.
+    // The link's own thread, from the first read or follow to the window's end.
     std::unique_ptr<LinkWorker> link_;
     FollowController follow_{*this};
     // What the simulator says beside the boxes: the profile works from it.

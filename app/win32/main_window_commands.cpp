@@ -29,6 +29,7 @@ const MainWindow::EventWiring MainWindow::kEvents[] = {
     {int(MenuId::mnuExit), 0, &MainWindow::mnuExit_Click},
     {int(MenuId::mnuAbout), 0, &MainWindow::mnuAbout_Click},
     {int(MenuId::mnuProfile), 0, &MainWindow::mnuProfile_Click},
+    {int(MenuId::mnuPlan), 0, &MainWindow::mnuPlan_Click},
     {int(MenuId::mnuFollow), 0, &MainWindow::mnuFollow_Click},
     {int(ControlId::chkFollow), BN_CLICKED, &MainWindow::chkFollow_Click},
     {int(ControlId::txtFollowPeriod), EN_CHANGE, &MainWindow::FollowPeriodChanged},
@@ -81,7 +82,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DESTROY:
         // Told to stop now, joined once the window has gone: a read under way gives up after
         // the send that is running, and the link and its global atom go with the thread.
-        if (link_) // none yet when the window's creation failed
+        if (link_) // none before the first read
             link_->RequestStop();
         PostQuitMessage(0);
         return 0;
@@ -106,8 +107,10 @@ void MainWindow::OnCommand(int id, int notification, HWND control) {
             return;
         }
     }
-    if (id == int(ControlId::txtPathAngle) && notification == EN_CHANGE)
+    if (id == int(ControlId::txtPathAngle) && notification == EN_CHANGE) {
         ShowFollowStatus(); // its note, if it is out of range
+        PlanInputsChanged();
+    }
 }
 
 // The focus goes back where it was when the window was last active, as in a dialog; this is the
@@ -146,6 +149,7 @@ void MainWindow::OnSettingChange(const wchar_t* area) {
     decimalSeparator_ = separator;
     inputs_.SeparatorChanged(separator);
     panel_.SeparatorChanged(separator, texts_);
+    plan_.SeparatorChanged(separator);
     follow_.SetPeriod(panel_.FollowPeriodText(), separator);
     ShowFollowStatus();
 }
@@ -161,7 +165,8 @@ bool MainWindow::TarnwickActive() {
 // first; then the link's thread, told to stop, is joined, so that the link is closed and its
 // global atom released before the process ends.
 void MainWindow::mnuExit_Click() {
-    link_->RequestStop();
+    if (link_)
+        link_->RequestStop();
     DestroyWindow(window_);
     link_.reset();
     ExitProcess(0);

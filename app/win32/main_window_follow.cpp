@@ -44,6 +44,7 @@ void MainWindow::SetFollowing(bool following) {
         KillTimer(window_, kFollowTimer);
         aside_.groundSpeed.reset();
         panel_.Update(texts_, aside_);
+        PlanInputsChanged();
         panel_.ShowSpeeds(L"", L"");
     }
     ShowFollowStatus();
@@ -61,13 +62,14 @@ void MainWindow::RequestBatch() {
     const SimSources sources = SelectedSources();
     const wchar_t separator = decimalSeparator_;
     auto reading = std::make_shared<FollowReading>();
-    link_->Post([sources, separator,
+    Link().Post([sources, separator,
                  reading](FSFunctions& sim) { *reading = FollowBatch(sim, sources, separator); },
                 [this, reading] { OnFollowReading(*reading); });
 }
 
 void MainWindow::CloseLink() {
-    link_->Post([](FSFunctions& sim) { sim.CloseLink(); }, [] {});
+    if (link_)
+        link_->Post([](FSFunctions& sim) { sim.CloseLink(); }, [] {});
 }
 
 void MainWindow::OnFollowReading(const FollowReading& reading) {
@@ -82,7 +84,7 @@ void MainWindow::OnFollowReading(const FollowReading& reading) {
             for (const BoxText& box : ChangedInputs(texts_, reading.inputs))
                 AssignFromSimulator(box); // recalculated and stored, as a user's change
             panel_.ShowSpeeds(reading.groundSpeed, reading.verticalSpeed);
-            const std::optional<double> seconds = panel_.Update(texts_, aside_);
+            const std::optional<double> seconds = CueSeconds(panel_.Update(texts_, aside_));
             GiveCue(follow_.Cue(seconds, panel_.CuesOn()));
         }
         ShowFollowStatus();

@@ -8,11 +8,14 @@ void MainWindow::SetInputText(Field input, const std::wstring& text) {
     texts_.SetText(input, text); // the box's EN_CHANGE runs its change handling
 }
 
-// The classic load first, exactly as ever; then the panel, which a new user never sees.
+// The classic load first, exactly as ever; then the panel and the plan, which a new user never
+// sees. The plan's window, if it was left shown, comes after the main window's.
 void MainWindow::Form_Load() {
     inputs_.LoadInputs(assignInput_);
     if (panel_.Load())
         SetProfileShown(true);
+    plan_.Load();
+    PlanInputsChanged();
 }
 
 void MainWindow::InputChanged(Field input) {
@@ -21,6 +24,7 @@ void MainWindow::InputChanged(Field input) {
         aside_.miles.reset();
     inputs_.InputChanged(input);
     panel_.InputsChanged(texts_, aside_);
+    PlanInputsChanged();
 }
 
 void MainWindow::AssignFromSimulator(const BoxText& box) {

@@ -35,7 +35,7 @@ void MainWindow::StartRead(
     auto assigned = std::make_shared<std::vector<BoxText>>();
     focusBeforeRead_ = GetFocus();
     UpdateReadButtons();
-    link_->Post(
+    Link().Post(
         [read = std::move(read), assigned](FSFunctions& sim) {
             // Noted on the link's thread, put in the boxes on the window's, in the same order.
             read(sim, [assigned](const BoxText& box) { assigned->push_back(box); });
@@ -58,7 +58,7 @@ void MainWindow::StartRead(
 // A message box below runs a loop of its own, which may bring more of the link's news: it is
 // taken there, and its boxes join the queue that this loop is showing.
 void MainWindow::OnReadsDone() {
-    for (LinkWorker::Finished& finished : link_->TakeFinished()) {
+    for (LinkWorker::Finished& finished : Link().TakeFinished()) {
         finished.then();
         boxesWaiting_.Add(finished.boxes);
     }

@@ -60,6 +60,8 @@ public:
     void ShowStatus(const StatusLines& status);
     // The planned angle's note for the status line, empty while the angle is usable.
     std::wstring PathAngleNote() const;
+    // The planned angle as typed, or as remembered while the panel is not made.
+    std::wstring PathAngleText() const;
     void SetFollowChecked(bool following);
     bool CuesOn() const;
     // The follow period as typed, in seconds.
@@ -82,7 +84,6 @@ private:
     bool MakeControls();
     void MakeStatusTip();
     TTTOOLINFOW StatusTool() const;
-    std::wstring PathAngleText() const;
 
     SettingsStore& store_;
     wchar_t decimalSeparator_;

@@ -74,7 +74,8 @@ HWND CreateDesignedControl(const ControlDesign& control, bool startsGroup, HWND 
 }
 
 UniqueAccelerators CreateMainAccelerators() {
-    ACCEL keys[] = {{FVIRTKEY, VK_F2, static_cast<WORD>(MenuId::mnuProfile)}};
+    ACCEL keys[] = {{FVIRTKEY, VK_F2, static_cast<WORD>(MenuId::mnuProfile)},
+                    {FVIRTKEY, VK_F3, static_cast<WORD>(MenuId::mnuPlan)}};
     return UniqueAccelerators(CreateAcceleratorTableW(keys, static_cast<int>(std::size(keys))));
 }
 

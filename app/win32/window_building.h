@@ -27,7 +27,7 @@ PixelRect PlacedRectInFont(const ControlDesign& control, UINT dpi, HFONT font);
 
 UniqueMenu CreateMainMenu();
 
-// The shortcut keys the menu names: F2 for View > Descent profile.
+// The shortcut keys the menu names: F2 for View > Descent profile, F3 for View > Descent plan.
 UniqueAccelerators CreateMainAccelerators();
 
 // The window size whose client area, below the menu bar, is the designed one, with the profile

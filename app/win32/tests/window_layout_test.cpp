@@ -191,20 +191,21 @@ TEST_F(WindowTest, EveryBoxHasItsLabelJustBeforeItForAScreenReader) {
     }
 }
 
-TEST_F(WindowTest, MenuHasFileExitViewProfileAndHelpAboutWithAccessKeys) {
+TEST_F(WindowTest, MenuHasFileExitViewProfilePlanFollowAndHelpAboutWithAccessKeys) {
     Open();
     HMENU bar = GetMenu(window->Handle());
     ASSERT_EQ(GetMenuItemCount(bar), 3);
     EXPECT_EQ(MenuText(bar, 0), L"&File");
     EXPECT_EQ(MenuText(GetSubMenu(bar, 0), 0), L"E&xit");
-    // View between them, its one item naming its shortcut key.
+    // View between them, its items naming their shortcut keys.
     EXPECT_EQ(MenuText(bar, 1), L"&View");
     EXPECT_EQ(MenuText(GetSubMenu(bar, 1), 0), L"Descent &profile\tF2");
-    EXPECT_EQ(MenuText(GetSubMenu(bar, 1), 1), L"&Follow simulator");
+    EXPECT_EQ(MenuText(GetSubMenu(bar, 1), 1), L"Descent p&lan\tF3");
+    EXPECT_EQ(MenuText(GetSubMenu(bar, 1), 2), L"&Follow simulator");
     EXPECT_EQ(MenuText(bar, 2), L"&Help");
     EXPECT_EQ(MenuText(GetSubMenu(bar, 2), 0), L"&About");
     EXPECT_EQ(GetMenuItemCount(GetSubMenu(bar, 0)), 1);
-    EXPECT_EQ(GetMenuItemCount(GetSubMenu(bar, 1)), 2);
+    EXPECT_EQ(GetMenuItemCount(GetSubMenu(bar, 1)), 3);
     EXPECT_EQ(GetMenuItemCount(GetSubMenu(bar, 2)), 1);
 }
 

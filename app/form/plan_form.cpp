@@ -1,0 +1,227 @@
+// The descent plan window's design table, its layout, its settings and its plan.
+#include "app/form/plan_form.h"
+
+#include "calc/number_text.h"
+#include "settings/last_settings.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace tarnwick {
+namespace {
+
+using C = PlanControlId;
+using K = PlanControlKind;
+using G = PlanGrowth;
+
+// clang-format off
+constexpr PlanControlDesign kPlanControls[] = {
+//   Name                                        Kind            Caption or text                      Left  Top   Width Height Grows
+    {C::lblConstraints, L"lblConstraints",       K::LabelAbove,  L"&Constraints",                      120,  120, 3000,  255, G::None},
+    {C::txtConstraints, L"txtConstraints",       K::Constraints, L"",                                  120,  390, 7860, 1110, G::Box},
+    {C::chkSlowDown, L"chkSlowDown",             K::CheckBox,    L"&Slow to 250 kt at 10,000 ft",      120, 1620, 7860,  285, G::BelowBox},
+    {C::lstPlan, L"lstPlan",                     K::List,        L"",                                  120, 2010, 7860, 1920, G::List},
+    {C::lblTopOfDescent, L"lblTopOfDescent",     K::Label,       L"Top of descent (NM)",               120, 4080, 3000,  255, G::Foot},
+    {C::txtTopOfDescent, L"txtTopOfDescent",     K::Figure,      L"",                                 3240, 4080, 4740,  285, G::FootWide},
+    {C::lblStartDownIn, L"lblStartDownIn",       K::Label,       L"Start down in (NM)",                120, 4440, 3000,  255, G::Foot},
+    {C::txtStartDownIn, L"txtStartDownIn",       K::Figure,      L"",                                 3240, 4440, 4740,  285, G::FootWide},
+    {C::lblStartDownTime, L"lblStartDownTime",   K::Label,       L"Start down in (min:s)",             120, 4800, 3000,  255, G::Foot},
+    {C::txtStartDownTime, L"txtStartDownTime",   K::Figure,      L"",                                 3240, 4800, 4740,  285, G::FootWide},
+    {C::lblAbovePath, L"lblAbovePath",           K::Label,       L"Above path (ft)",                   120, 5160, 3000,  255, G::Foot},
+    {C::txtAbovePath, L"txtAbovePath",           K::Figure,      L"",                                 3240, 5160, 4740,  285, G::FootWide},
+    {C::lblRateOnPath, L"lblRateOnPath",         K::Label,       L"Rate on path (ft/min)",             120, 5520, 3000,  255, G::Foot},
+    {C::txtRateOnPath, L"txtRateOnPath",         K::Figure,      L"",                                 3240, 5520, 4740,  285, G::FootWide},
+    {C::lblNextConstraint, L"lblNextConstraint", K::Label,       L"Next constraint",                   120, 5880, 3000,  255, G::Foot},
+    {C::txtNextConstraint, L"txtNextConstraint", K::Figure,      L"",                                 3240, 5880, 4740,  285, G::FootWide},
+    {C::lblRateToNext, L"lblRateToNext",         K::Label,       L"Rate to next (ft/min)",             120, 6240, 3000,  255, G::Foot},
+    {C::txtRateToNext, L"txtRateToNext",         K::Figure,      L"",                                 3240, 6240, 4740,  285, G::FootWide},
+    {C::lblAngleToNext, L"lblAngleToNext",       K::Label,       L"Angle to next (\u00B0)",            120, 6600, 3000,  255, G::Foot},
+    {C::txtAngleToNext, L"txtAngleToNext",       K::Figure,      L"",                                 3240, 6600, 4740,  285, G::FootWide},
+    // Two lines high: a line not understood says what is wrong with it.
+    {C::lblStatus, L"lblStatus",                 K::Status,      L"",                                  120, 7005, 7860,  510, G::FootWide},
+};
+
+// The notes take the room that is left: they are the longest texts of a row.
+constexpr PlanColumnDesign kPlanColumns[] = {
+//   Heading        Width  Right  Text
+    {L"Fix",          960, false, &PlanRow::fix},
+    {L"NM",          1080, true,  &PlanRow::miles},
+    {L"Constraint",  2040, false, &PlanRow::constraint},
+    {L"Path (ft)",    900, true,  &PlanRow::path},
+    {L"Note",        2520, false, &PlanRow::note},
+};
+// clang-format on
+
+constexpr PlanOutput kPlanOutputs[] = {
+    {C::txtTopOfDescent, &PlanTexts::topOfDescent},
+    {C::txtStartDownIn, &PlanTexts::startDownIn},
+    {C::txtStartDownTime, &PlanTexts::startDownTime},
+    {C::txtAbovePath, &PlanTexts::abovePath},
+    {C::txtRateOnPath, &PlanTexts::rateOnPath},
+    {C::txtNextConstraint, &PlanTexts::nextConstraint},
+    {C::txtRateToNext, &PlanTexts::rateToNext},
+    {C::txtAngleToNext, &PlanTexts::angleToNext},
+};
+
+static_assert(std::size(kPlanControls) == kPlanControlCount);
+
+std::optional<std::wstring> Load(SettingsStore& store, const wchar_t* key) {
+    return store.Load(kSettingsApplication, kPlanSection, key);
+}
+
+void Save(SettingsStore& store, const wchar_t* key, const std::wstring& value) {
+    // A store that cannot take it changes nothing for the user: the window still shows it.
+    store.Save(kSettingsApplication, kPlanSection, key, value);
+}
+
+// A whole number of pixels as stored: an optional minus and up to seven digits, nothing else.
+std::optional<int> StoredPixels(const std::optional<std::wstring>& text) {
+    if (!text || text->empty())
+        return std::nullopt;
+    const bool negative = (*text)[0] == L'-';
+    const std::size_t first = negative ? 1 : 0;
+    if (text->size() == first || text->size() - first > 7)
+        return std::nullopt;
+    int value = 0;
+    for (std::size_t i = first; i < text->size(); ++i) {
+        const wchar_t c = (*text)[i];
+        if (c < L'0' || c > L'9')
+            return std::nullopt;
+        value = value * 10 + (c - L'0');
+    }
+    return negative ? -value : value;
+}
+
+} // namespace
+
+std::span<const PlanControlDesign> PlanControls() {
+    return kPlanControls;
+}
+
+std::size_t PlanControlIndex(PlanControlId id) {
+    return static_cast<std::size_t>(id) - static_cast<std::size_t>(C::lblConstraints);
+}
+
+const PlanControlDesign& PlanDesign(PlanControlId id) {
+    const std::size_t index = PlanControlIndex(id);
+    return kPlanControls[index < std::size(kPlanControls) ? index : 0];
+}
+
+std::span<const PlanColumnDesign> PlanColumns() {
+    return kPlanColumns;
+}
+
+std::span<const PlanOutput> PlanOutputs() {
+    return kPlanOutputs;
+}
+
+PixelSize PlanClientSize(unsigned dpi) {
+    return {TwipsToPixels(kPlanClientWidthTwips, dpi), TwipsToPixels(kPlanClientHeightTwips, dpi)};
+}
+
+PixelRect PlanControlRect(const PlanControlDesign& control, PixelSize client, unsigned dpi) {
+    const PixelSize designed = PlanClientSize(dpi);
+    const int wider = std::max(0, client.width - designed.width);
+    const int taller = std::max(0, client.height - designed.height);
+    const int boxShare = taller / 3;
+    const int x = TwipsToPixels(control.left, dpi);
+    const int y = TwipsToPixels(control.top, dpi);
+    PixelRect rect{x, y, x + TwipsToPixels(control.width, dpi),
+                   y + TwipsToPixels(control.height, dpi)};
+    const auto moveDown = [&rect](int by) {
+        rect.top += by;
+        rect.bottom += by;
+    };
+    switch (control.growth) {
+    case G::None:
+        break;
+    case G::Box:
+        rect.right += wider;
+        rect.bottom += boxShare;
+        break;
+    case G::BelowBox:
+        rect.right += wider;
+        moveDown(boxShare);
+        break;
+    case G::List:
+        rect.right += wider;
+        rect.top += boxShare;
+        rect.bottom += taller;
+        break;
+    case G::Foot:
+        moveDown(taller);
+        break;
+    case G::FootWide:
+        rect.right += wider;
+        moveDown(taller);
+        break;
+    }
+    return rect;
+}
+
+int PlanColumnWidth(std::size_t column, PixelSize client, unsigned dpi) {
+    if (column >= std::size(kPlanColumns))
+        return 0;
+    const int width = TwipsToPixels(kPlanColumns[column].width, dpi);
+    if (column + 1 < std::size(kPlanColumns))
+        return width;
+    return width + std::max(0, client.width - PlanClientSize(dpi).width);
+}
+
+PixelRect DefaultPlanPlace(PixelRect mainFrame, PixelSize frameSize, PixelRect workArea) {
+    int left = workArea.right - frameSize.width;
+    if (mainFrame.right + frameSize.width <= workArea.right)
+        left = mainFrame.right;
+    else if (mainFrame.left - frameSize.width >= workArea.left)
+        left = mainFrame.left - frameSize.width;
+    left = std::max(left, workArea.left);
+    const int lowest = std::max(workArea.top, workArea.bottom - frameSize.height);
+    const int top = std::clamp(mainFrame.top, workArea.top, lowest);
+    return {left, top, left + frameSize.width, top + frameSize.height};
+}
+
+PlanSettings LoadPlanSettings(SettingsStore& store) {
+    PlanSettings settings;
+    settings.shown = Load(store, kPlanShownKey).value_or(L"") == L"1";
+    settings.constraints = Load(store, kPlanConstraintsKey).value_or(L"");
+    settings.slowDown = Load(store, kPlanSlowDownKey).value_or(L"") == L"1";
+    return settings;
+}
+
+std::optional<PixelRect> LoadPlanPlace(SettingsStore& store) {
+    const auto left = StoredPixels(Load(store, kPlanLeftKey));
+    const auto top = StoredPixels(Load(store, kPlanTopKey));
+    const auto width = StoredPixels(Load(store, kPlanWidthKey));
+    const auto height = StoredPixels(Load(store, kPlanHeightKey));
+    if (!left || !top || !width || !height || *width <= 0 || *height <= 0)
+        return std::nullopt;
+    return PixelRect{*left, *top, *left + *width, *top + *height};
+}
+
+void SavePlanShown(SettingsStore& store, bool shown) {
+    Save(store, kPlanShownKey, shown ? L"1" : L"0");
+}
+
+void SavePlanPlace(SettingsStore& store, const PixelRect& frame) {
+    Save(store, kPlanLeftKey, FormatWhole(frame.left));
+    Save(store, kPlanTopKey, FormatWhole(frame.top));
+    Save(store, kPlanWidthKey, FormatWhole(frame.Width()));
+    Save(store, kPlanHeightKey, FormatWhole(frame.Height()));
+}
+
+void SavePlanConstraints(SettingsStore& store, const std::wstring& constraints) {
+    Save(store, kPlanConstraintsKey, constraints);
+}
+
+void SavePlanSlowDown(SettingsStore& store, bool slowDown) {
+    Save(store, kPlanSlowDownKey, slowDown ? L"1" : L"0");
+}
+
+Plan PlanFromFields(const FieldTexts& texts, const std::wstring& pathAngle,
+                    wchar_t decimalSeparator, const SimAside& aside,
+                    const std::wstring& constraints, bool slowDown) {
+    return WorkOutPlan(ProfileInputsFromFields(texts, pathAngle, decimalSeparator, aside),
+                       constraints, slowDown, decimalSeparator);
+}
+
+} // namespace tarnwick

@@ -1,0 +1,150 @@
+// The descent plan window's portable half: its design table, its layout in pixels for any client
+// size, what it remembers, and the plan from the classic boxes, the planned angle and its own box.
+#pragma once
+
+#include "app/form/profile_form.h"
+#include "base/geometry.h"
+#include "calc/descent_plan.h"
+#include "calc/field_texts.h"
+#include "settings/settings_store.h"
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace tarnwick {
+
+// Above IDOK and IDCANCEL, which the dialog manager sends for Enter and Esc.
+enum class PlanControlId : int {
+    lblConstraints = 100,
+    txtConstraints,
+    chkSlowDown,
+    lstPlan,
+    lblTopOfDescent,
+    txtTopOfDescent,
+    lblStartDownIn,
+    txtStartDownIn,
+    lblStartDownTime,
+    txtStartDownTime,
+    lblAbovePath,
+    txtAbovePath,
+    lblRateOnPath,
+    txtRateOnPath,
+    lblNextConstraint,
+    txtNextConstraint,
+    lblRateToNext,
+    txtRateToNext,
+    lblAngleToNext,
+    txtAngleToNext,
+    lblStatus,
+};
+
+inline constexpr std::size_t kPlanControlCount = 21;
+
+enum class PlanControlKind {
+    LabelAbove,  // names the box made right after it, below it
+    Label,       // names the box made right after it, on its left
+    Constraints, // the pilot's lines: many lines, Enter starts a new one
+    CheckBox,
+    List,   // the plan's rows, a report with a column each
+    Figure, // read-only, yet a tab stop, so that a keyboard or screen reader reaches it
+    Status, // a line of words on how the plan stands
+};
+
+// How a control follows the window once it is larger than designed. The extra width widens
+// every control that reaches the right margin; of the extra height the constraints box takes a
+// third and the list the rest, and whatever lies below each moves down by as much.
+enum class PlanGrowth {
+    None,     // above the constraints box: stays where designed
+    Box,      // the constraints box: wider, and taller by its third
+    BelowBox, // wider, and lower by the box's third
+    List,     // wider, lower by the box's third and taller by the rest
+    Foot,     // lower by all of it
+    FootWide, // lower by all of it, and wider
+};
+
+struct PlanControlDesign {
+    PlanControlId id;
+    const wchar_t* name;
+    PlanControlKind kind;
+    const wchar_t* caption;
+    int left;   // twips from the client area's left
+    int top;    // twips from its top
+    int width;  // twips
+    int height; // twips
+    PlanGrowth growth;
+};
+
+// The client area as designed, which is also the least it may be, in twips.
+inline constexpr int kPlanClientWidthTwips = 8100;
+inline constexpr int kPlanClientHeightTwips = 7620;
+
+// Every control in its creation order, which is its z-order and its tab order: each label right
+// before its box, so that a screen reader names the box after it.
+std::span<const PlanControlDesign> PlanControls();
+const PlanControlDesign& PlanDesign(PlanControlId id);
+// 0 for the first control, up to kPlanControlCount - 1.
+std::size_t PlanControlIndex(PlanControlId id);
+
+// One column of the plan's list: its heading, its designed width and the row's text it shows.
+struct PlanColumnDesign {
+    const wchar_t* caption;
+    int width; // twips
+    bool rightAligned;
+    std::wstring PlanRow::*text;
+};
+std::span<const PlanColumnDesign> PlanColumns();
+
+// Each figure box with the plan's text it shows.
+struct PlanOutput {
+    PlanControlId box;
+    std::wstring PlanTexts::*text;
+};
+std::span<const PlanOutput> PlanOutputs();
+
+PixelSize PlanClientSize(unsigned dpi);
+// Where a control goes in a client area of `client` pixels; one smaller than designed counts as
+// the designed one.
+PixelRect PlanControlRect(const PlanControlDesign& control, PixelSize client, unsigned dpi);
+// A column's width in pixels: the last one, the notes, takes what the list has grown by.
+int PlanColumnWidth(std::size_t column, PixelSize client, unsigned dpi);
+
+// Where the window goes when it has no remembered place on a monitor: beside the main window's
+// frame on the right where the monitor's work area has room, else on its left, else against the
+// area's right edge; level with its top, raised as far as it must to show whole.
+PixelRect DefaultPlanPlace(PixelRect mainFrame, PixelSize frameSize, PixelRect workArea);
+
+inline constexpr wchar_t kPlanSection[] = L"plan";
+inline constexpr wchar_t kPlanShownKey[] = L"shown";
+inline constexpr wchar_t kPlanLeftKey[] = L"left";
+inline constexpr wchar_t kPlanTopKey[] = L"top";
+inline constexpr wchar_t kPlanWidthKey[] = L"width";
+inline constexpr wchar_t kPlanHeightKey[] = L"height";
+inline constexpr wchar_t kPlanConstraintsKey[] = L"constraints";
+inline constexpr wchar_t kPlanSlowDownKey[] = L"slowdown";
+
+// What the plan is worked out from while its window is not made: read at start.
+struct PlanSettings {
+    bool shown = false;
+    std::wstring constraints; // the box's text, lines and all
+    bool slowDown = false;
+};
+
+// Hidden, no constraints, no slow-down, until the user says otherwise.
+PlanSettings LoadPlanSettings(SettingsStore& store);
+// The window's frame in screen pixels as it was left; nothing when none was stored whole, or the
+// stored one has no size.
+std::optional<PixelRect> LoadPlanPlace(SettingsStore& store);
+void SavePlanShown(SettingsStore& store, bool shown);
+void SavePlanPlace(SettingsStore& store, const PixelRect& frame);
+void SavePlanConstraints(SettingsStore& store, const std::wstring& constraints);
+void SavePlanSlowDown(SettingsStore& store, bool slowDown);
+
+// The plan from the classic boxes and the planned angle, with what the simulator says standing
+// in as it does for the profile, and the constraints and the slow-down as the pilot set them.
+Plan PlanFromFields(const FieldTexts& texts, const std::wstring& pathAngle,
+                    wchar_t decimalSeparator, const SimAside& aside,
+                    const std::wstring& constraints, bool slowDown);
+
+} // namespace tarnwick

@@ -1,0 +1,396 @@
+// The descent plan window's portable half: its places in pixels (worked out by hand: 15, 12 and
+// 10 twips to the pixel at 96, 120 and 144 dpi, halves away from zero), its design, what it
+// remembers, and the plan from the classic boxes.
+#include "app/form/plan_form.h"
+
+#include "testing/geometry_printing.h"
+#include "testing/map_field_texts.h"
+#include "testing/memory_settings_store.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace tarnwick {
+
+inline void PrintTo(const PlanRow& row, std::ostream* out) {
+    *out << "{";
+    for (const std::wstring* text : {&row.fix, &row.miles, &row.constraint, &row.path, &row.note})
+        *out << testing::PrintToString(*text) << (text == &row.note ? "}" : ", ");
+}
+
+namespace {
+
+using C = PlanControlId;
+
+TEST(PlanLayout, TheDesignedClientAreaIs8100By7620Twips) {
+    EXPECT_EQ(PlanClientSize(96), (PixelSize{540, 508}));
+    EXPECT_EQ(PlanClientSize(120), (PixelSize{675, 635}));
+    EXPECT_EQ(PlanClientSize(144), (PixelSize{810, 762}));
+}
+
+struct PlanPlace {
+    PlanControlId id;
+    unsigned dpi;
+    PixelSize client;
+    PixelRect expected;
+};
+
+class PlanPlaceTest : public testing::TestWithParam<PlanPlace> {};
+
+TEST_P(PlanPlaceTest, PutsTheControlWhereTheDesignSaysForTheClientArea) {
+    const PlanPlace& place = GetParam();
+    EXPECT_EQ(PlanControlRect(PlanDesign(place.id), place.client, place.dpi), place.expected)
+        << PlanDesign(place.id).name << " at " << place.dpi << " in " << place.client.width << " x "
+        << place.client.height;
+}
+
+// 90 pixels wider and taller at 96 dpi: the box takes 30 of the height, the list 60, and the
+// figures and the status move down by all 90; whatever reaches the right margin is 90 wider.
+INSTANTIATE_TEST_SUITE_P(
+    Controls, PlanPlaceTest,
+    testing::Values(
+        PlanPlace{C::lblConstraints, 96, {540, 508}, {8, 8, 208, 25}},
+        PlanPlace{C::txtConstraints, 96, {540, 508}, {8, 26, 532, 100}},
+        PlanPlace{C::chkSlowDown, 96, {540, 508}, {8, 108, 532, 127}},
+        PlanPlace{C::lstPlan, 96, {540, 508}, {8, 134, 532, 262}},
+        PlanPlace{C::lblTopOfDescent, 96, {540, 508}, {8, 272, 208, 289}},
+        PlanPlace{C::txtTopOfDescent, 96, {540, 508}, {216, 272, 532, 291}},
+        PlanPlace{C::txtAngleToNext, 96, {540, 508}, {216, 440, 532, 459}},
+        PlanPlace{C::lblStatus, 96, {540, 508}, {8, 467, 532, 501}},
+        PlanPlace{C::lblConstraints, 96, {630, 598}, {8, 8, 208, 25}},
+        PlanPlace{C::txtConstraints, 96, {630, 598}, {8, 26, 622, 130}},
+        PlanPlace{C::chkSlowDown, 96, {630, 598}, {8, 138, 622, 157}},
+        PlanPlace{C::lstPlan, 96, {630, 598}, {8, 164, 622, 352}},
+        PlanPlace{C::lblTopOfDescent, 96, {630, 598}, {8, 362, 208, 379}},
+        PlanPlace{C::txtTopOfDescent, 96, {630, 598}, {216, 362, 622, 381}},
+        PlanPlace{C::lblStatus, 96, {630, 598}, {8, 557, 622, 591}},
+        // Narrower or lower than designed counts as designed: the window keeps that size least.
+        PlanPlace{C::lstPlan, 96, {300, 200}, {8, 134, 532, 262}},
+        // A third of 100 is 33; the list takes the other 67.
+        PlanPlace{C::txtConstraints, 96, {540, 608}, {8, 26, 532, 133}},
+        PlanPlace{C::lstPlan, 96, {540, 608}, {8, 167, 532, 362}},
+        PlanPlace{C::txtConstraints, 120, {675, 635}, {10, 33, 665, 126}},
+        PlanPlace{C::lblTopOfDescent, 120, {675, 635}, {10, 340, 260, 361}},
+        PlanPlace{C::txtAngleToNext, 120, {675, 635}, {270, 550, 665, 574}},
+        PlanPlace{C::txtConstraints, 144, {810, 762}, {12, 39, 798, 150}},
+        PlanPlace{C::lstPlan, 144, {810, 762}, {12, 201, 798, 393}},
+        PlanPlace{C::txtTopOfDescent, 144, {810, 762}, {324, 408, 798, 437}},
+        PlanPlace{C::lblStatus, 144, {810, 762}, {12, 701, 798, 752}}));
+
+TEST(PlanLayout, TheNotesColumnTakesWhatTheListGrowsBy) {
+    const std::vector<int> at96{64, 72, 136, 60, 168};
+    for (std::size_t column = 0; column < at96.size(); ++column)
+        EXPECT_EQ(PlanColumnWidth(column, {540, 508}, 96), at96[column]) << column;
+    EXPECT_EQ(PlanColumnWidth(4, {640, 508}, 96), 268);
+    EXPECT_EQ(PlanColumnWidth(0, {640, 508}, 96), 64);
+    EXPECT_EQ(PlanColumnWidth(4, {400, 508}, 96), 168) << "never narrower than designed";
+    EXPECT_EQ(PlanColumnWidth(2, {810, 762}, 144), 204);
+    EXPECT_EQ(PlanColumnWidth(4, {810, 762}, 144), 252);
+    EXPECT_EQ(PlanColumnWidth(5, {540, 508}, 96), 0) << "there are five";
+}
+
+TEST(PlanDesign, HasTheColumnsItsRowsNeed) {
+    const std::vector<std::wstring> headings{L"Fix", L"NM", L"Constraint", L"Path (ft)", L"Note"};
+    ASSERT_EQ(PlanColumns().size(), headings.size());
+    const PlanRow row{L"ROBIN", L"60", L"at or below 15000", L"15000", L"binds"};
+    const std::vector<std::wstring> texts{L"ROBIN", L"60", L"at or below 15000", L"15000",
+                                          L"binds"};
+    for (std::size_t i = 0; i < headings.size(); ++i) {
+        EXPECT_EQ(PlanColumns()[i].caption, headings[i]);
+        EXPECT_EQ(row.*PlanColumns()[i].text, texts[i]) << headings[i];
+    }
+}
+
+// A screen reader names a box after the static made just before it, and Tab follows the order
+// of creation: each label right before its box, the figures top to bottom.
+TEST(PlanDesign, EachFigureComesRightAfterItsLabel) {
+    struct Pair {
+        PlanControlId label;
+        const wchar_t* caption;
+        PlanControlId box;
+    };
+    const Pair pairs[] = {
+        {C::lblConstraints, L"&Constraints", C::txtConstraints},
+        {C::lblTopOfDescent, L"Top of descent (NM)", C::txtTopOfDescent},
+        {C::lblStartDownIn, L"Start down in (NM)", C::txtStartDownIn},
+        {C::lblStartDownTime, L"Start down in (min:s)", C::txtStartDownTime},
+        {C::lblAbovePath, L"Above path (ft)", C::txtAbovePath},
+        {C::lblRateOnPath, L"Rate on path (ft/min)", C::txtRateOnPath},
+        {C::lblNextConstraint, L"Next constraint", C::txtNextConstraint},
+        {C::lblRateToNext, L"Rate to next (ft/min)", C::txtRateToNext},
+        {C::lblAngleToNext, L"Angle to next (\u00B0)", C::txtAngleToNext},
+    };
+    const auto controls = PlanControls();
+    for (const Pair& pair : pairs) {
+        const std::size_t label = PlanControlIndex(pair.label);
+        ASSERT_LT(label + 1, controls.size());
+        EXPECT_EQ(controls[label].id, pair.label);
+        EXPECT_EQ(std::wstring(controls[label].caption), pair.caption);
+        EXPECT_TRUE(controls[label].kind == PlanControlKind::Label ||
+                    controls[label].kind == PlanControlKind::LabelAbove);
+        EXPECT_EQ(controls[label + 1].id, pair.box) << pair.caption;
+    }
+    EXPECT_EQ(std::wstring(PlanDesign(C::chkSlowDown).caption), L"&Slow to 250 kt at 10,000 ft");
+    EXPECT_EQ(PlanOutputs().size(), 8u);
+    for (const PlanOutput& output : PlanOutputs())
+        EXPECT_EQ(PlanDesign(output.box).kind, PlanControlKind::Figure)
+            << PlanDesign(output.box).name;
+}
+
+// A 386 x 295 main frame at (100, 50), a 556 x 547 plan frame, a 1024 x 768 work area.
+TEST(DefaultPlanPlace, BesideTheMainWindowWhereTheMonitorHasRoom) {
+    const PixelSize plan{556, 547};
+    const PixelRect screen{0, 0, 1024, 768};
+    EXPECT_EQ(DefaultPlanPlace({20, 50, 406, 345}, plan, screen), (PixelRect{406, 50, 962, 597}));
+    EXPECT_EQ(DefaultPlanPlace({600, 50, 986, 345}, plan, screen), (PixelRect{44, 50, 600, 597}))
+        << "on its left";
+    EXPECT_EQ(DefaultPlanPlace({300, 400, 686, 695}, plan, screen),
+              (PixelRect{468, 221, 1024, 768}))
+        << "no room either side (686 + 556 is past 1024, 300 - 556 past 0): against the right "
+           "edge, raised to show whole";
+    EXPECT_EQ(DefaultPlanPlace({20, -30, 406, 265}, plan, screen), (PixelRect{406, 0, 962, 547}))
+        << "never above the work area";
+    EXPECT_EQ(DefaultPlanPlace({20, 50, 406, 345}, plan, {0, 0, 500, 400}),
+              (PixelRect{0, 0, 556, 547}))
+        << "a work area smaller than the window: its top left corner";
+}
+
+TEST(PlanSettings, StartHiddenWithNothingPlanned) {
+    MemorySettingsStore store;
+    const PlanSettings settings = LoadPlanSettings(store);
+    EXPECT_FALSE(settings.shown);
+    EXPECT_EQ(settings.constraints, L"");
+    EXPECT_FALSE(settings.slowDown);
+    EXPECT_EQ(LoadPlanPlace(store), std::nullopt);
+    store.failReads = true;
+    EXPECT_FALSE(LoadPlanSettings(store).shown);
+    EXPECT_EQ(LoadPlanPlace(store), std::nullopt);
+}
+
+TEST(PlanSettings, AreKeptInTheirOwnSection) {
+    MemorySettingsStore store;
+    SavePlanShown(store, true);
+    SavePlanConstraints(store, L"ROBIN 60 15000B\r\nLIZZI 30 8000A");
+    SavePlanSlowDown(store, true);
+    SavePlanPlace(store, {-1200, 40, -600, 590});
+    const std::map<MemorySettingsStore::Address, std::wstring> expected{
+        {{L"Tarnwick", L"plan", L"shown"}, L"1"},
+        {{L"Tarnwick", L"plan", L"constraints"}, L"ROBIN 60 15000B\r\nLIZZI 30 8000A"},
+        {{L"Tarnwick", L"plan", L"slowdown"}, L"1"},
+        {{L"Tarnwick", L"plan", L"left"}, L"-1200"},
+        {{L"Tarnwick", L"plan", L"top"}, L"40"},
+        {{L"Tarnwick", L"plan", L"width"}, L"600"},
+        {{L"Tarnwick", L"plan", L"height"}, L"550"},
+    };
+    EXPECT_EQ(store.values, expected);
+
+    const PlanSettings loaded = LoadPlanSettings(store);
+    EXPECT_TRUE(loaded.shown);
+    EXPECT_EQ(loaded.constraints, L"ROBIN 60 15000B\r\nLIZZI 30 8000A");
+    EXPECT_TRUE(loaded.slowDown);
+    EXPECT_EQ(LoadPlanPlace(store), (PixelRect{-1200, 40, -600, 590}));
+
+    SavePlanShown(store, false);
+    SavePlanSlowDown(store, false);
+    EXPECT_FALSE(LoadPlanSettings(store).shown);
+    EXPECT_FALSE(LoadPlanSettings(store).slowDown);
+}
+
+// A place is taken only whole: four whole numbers, a width and a height above 0.
+TEST(PlanSettings, APlaceNotStoredWholeIsNone) {
+    const std::vector<std::vector<const wchar_t*>> cases{
+        {L"10", L"20", L"300", L""},         {L"10", L"20", L"0", L"200"},
+        {L"10", L"20", L"-300", L"200"},     {L"1O", L"20", L"300", L"200"},
+        {L"10", L"2.5", L"300", L"200"},     {L"-", L"20", L"300", L"200"},
+        {L"10", L"20", L"99999999", L"200"}, {L" 10", L"20", L"300", L"200"},
+    };
+    for (const auto& values : cases) {
+        MemorySettingsStore store;
+        const wchar_t* keys[] = {L"left", L"top", L"width", L"height"};
+        for (std::size_t i = 0; i < 4; ++i)
+            store.values[{L"Tarnwick", L"plan", keys[i]}] = values[i];
+        EXPECT_EQ(LoadPlanPlace(store), std::nullopt) << values[0] << " " << values[2];
+    }
+}
+
+struct Form {
+    void Enter(const wchar_t* now, const wchar_t* target, const wchar_t* speed,
+               const wchar_t* miles) {
+        texts.SetText(Field::txtAltitudeNow, now);
+        texts.SetText(Field::txtAltitudeTarget, target);
+        texts.SetText(Field::txtSpeed, speed);
+        texts.SetText(Field::txtMilesRemaining, miles);
+    }
+    MapFieldTexts texts;
+};
+
+constexpr wchar_t kRobinLizzi[] = L"ROBIN 60 15000B\r\nLIZZI 30 8000A";
+
+struct FigureCase {
+    const wchar_t* miles;
+    const wchar_t* speed;
+    const wchar_t* now;
+    const wchar_t* constraints;
+    PlanTexts expected; // rows, then the figures and the status
+};
+
+class PlanFiguresTest : public testing::TestWithParam<FigureCase> {};
+
+// g = 6076.12 x tan 3 = 318.436 ft per NM, down to 3000 ft at the fix.
+TEST_P(PlanFiguresTest, WorksOutTheCheckValuesFromTheClassicBoxes) {
+    const FigureCase& c = GetParam();
+    Form form;
+    form.Enter(c.now, L"3000", c.speed, c.miles);
+    const PlanTexts texts =
+        PlanFromFields(form.texts, L"3.0", L'.', {}, c.constraints, false).texts;
+    EXPECT_EQ(texts.rows, c.expected.rows);
+    EXPECT_EQ(texts.topOfDescent, c.expected.topOfDescent);
+    EXPECT_EQ(texts.startDownIn, c.expected.startDownIn);
+    EXPECT_EQ(texts.startDownTime, c.expected.startDownTime);
+    EXPECT_EQ(texts.abovePath, c.expected.abovePath);
+    EXPECT_EQ(texts.rateOnPath, c.expected.rateOnPath);
+    EXPECT_EQ(texts.nextConstraint, c.expected.nextConstraint);
+    EXPECT_EQ(texts.rateToNext, c.expected.rateToNext);
+    EXPECT_EQ(texts.angleToNext, c.expected.angleToNext);
+    EXPECT_EQ(texts.status, c.expected.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CheckValues, PlanFiguresTest,
+    testing::Values(
+        // 32000 ft at g: 100.5 NM; 19.5 NM to go at 7.5 NM a minute is 2:36; 450 kt x 101.27 ft
+        // per NM a minute x tan 3 = 2388 ft/min. Nothing ahead: no next constraint.
+        FigureCase{L"120",
+                   L"450",
+                   L"35000",
+                   L"",
+                   {{}, L"100.5", L"19.5", L"2:36", L"", L"2388", L"", L"", L"", L"Plan met"}},
+        // LIZZI: 3000 + 30 g = 12553 passes 8000. ROBIN: 3000 + 60 g = 22106 is above 15000, held
+        // from 12000 / g = 37.7 NM; on from 60 NM at g, 35000 ft at 60 + 20000 / g = 122.8 NM:
+        // 2.8 NM late, and at 120 NM the path is 15000 + 60 g = 34106, 894 below. To ROBIN:
+        // 20000 ft over 60 NM, 8 min at 450 kt, 2500 ft/min, atan(20000 / 364567) = 3.1 degrees.
+        FigureCase{
+            L"120",
+            L"450",
+            L"35000",
+            kRobinLizzi,
+            {{{L"ROBIN", L"60", L"at or below 15000", L"15000", L"binds; down again at 37.7"},
+              {L"LIZZI", L"30", L"at or above 8000", L"12553", L""}},
+             L"122.8",
+             L"late by 2.8 NM",
+             L"",
+             L"894",
+             L"2388",
+             L"ROBIN, at or below 15000",
+             L"2500",
+             L"3.1",
+             L"Plan met"}},
+        // 12553 at 30 NM is below 14000: a steeper piece from the fix to 14000 at 30 NM; on at g,
+        // 35000 at 30 + 21000 / g = 95.9 NM, 24.1 NM ahead, 192 s at 450 kt. To it: 21000 ft over
+        // 90 NM, 12 min, 1750 ft/min, atan(21000 / 546851) = 2.2 degrees.
+        FigureCase{L"120",
+                   L"450",
+                   L"35000",
+                   L"30 14000A",
+                   {{{L"", L"30", L"at or above 14000", L"14000", L"binds"}},
+                    L"95.9",
+                    L"24.1",
+                    L"3:12",
+                    L"",
+                    L"2388",
+                    L"30 NM, at or above 14000",
+                    L"1750",
+                    L"2.2",
+                    L"Plan met"}},
+        // ROBIN is behind at 45 NM; the path is the plain one at g, 15000 ft at 12000 / g = 37.7
+        // NM, 7.3 NM ahead, 88 s at 300 kt; 300 kt makes 1592 ft/min on it. To LIZZI: 15000 -
+        // 12553 = 2447 ft over 15 NM, 3 min, 816 ft/min, atan(2447 / 91142) = 1.5 degrees.
+        FigureCase{L"45",
+                   L"300",
+                   L"15000",
+                   kRobinLizzi,
+                   {{{L"ROBIN", L"60", L"at or below 15000", L"22106", L"passed"},
+                     {L"LIZZI", L"30", L"at or above 8000", L"12553", L""}},
+                    L"37.7",
+                    L"7.3",
+                    L"1:28",
+                    L"",
+                    L"1592",
+                    L"LIZZI, at or above 8000",
+                    L"816",
+                    L"1.5",
+                    L"Plan met"}}));
+
+// What the profile does, the plan does: an empty angle is 3 degrees, and what the simulator says
+// stands in for the typed speed and the box's whole miles.
+TEST(PlanFromFields, TakesItsInputsAsTheProfileDoes) {
+    Form form;
+    form.Enter(L"35000", L"3000", L"450", L"120");
+    const Plan typed = PlanFromFields(form.texts, L"", L'.', {}, kRobinLizzi, false);
+    EXPECT_EQ(typed.texts.topOfDescent, L"122.8") << "3 degrees";
+    EXPECT_TRUE(typed.hasFigures);
+    // 2.807 NM behind at 7.5 NM a minute: 22.46 s.
+    ASSERT_TRUE(typed.secondsToStartDown);
+    EXPECT_NEAR(*typed.secondsToStartDown, -22.46, 0.01);
+
+    // 3.5 degrees: 32000 ft at 6076.12 x tan 3.5 = 371.6 ft per NM takes 86.1 NM.
+    EXPECT_EQ(PlanFromFields(form.texts, L"3.5", L'.', {}, L"", false).texts.topOfDescent, L"86.1");
+
+    // 390 kt over the ground: 390 x 101.27 x tan 3 = 2070 ft/min on the path, and ROBIN's 20000
+    // ft in 60 / 390 h = 9.23 min is 2167 ft/min.
+    const Plan wind =
+        PlanFromFields(form.texts, L"3.0", L'.', {390.0, std::nullopt}, kRobinLizzi, false);
+    EXPECT_EQ(wind.texts.rateOnPath, L"2070");
+    EXPECT_EQ(wind.texts.rateToNext, L"2167");
+
+    // 119.6 NM as read: 122.807 - 119.6 = 3.2 NM late; the path there is 15000 + 59.6 g = 33979,
+    // 1021 below; 20000 ft in 59.6 / 450 h = 7.95 min is 2517 ft/min.
+    const Plan read =
+        PlanFromFields(form.texts, L"3.0", L'.', {std::nullopt, 119.6}, kRobinLizzi, false);
+    EXPECT_EQ(read.texts.startDownIn, L"late by 3.2 NM");
+    EXPECT_EQ(read.texts.abovePath, L"1021");
+    EXPECT_EQ(read.texts.rateToNext, L"2517");
+}
+
+// 24.05 NM to the top of descent at 7.5 NM a minute: 192.42 s.
+TEST(PlanFromFields, GivesTheSecondsToItsTopOfDescentForTheCues) {
+    Form form;
+    form.Enter(L"35000", L"3000", L"450", L"120");
+    const Plan plan = PlanFromFields(form.texts, L"3.0", L'.', {}, L"30 14000A", false);
+    ASSERT_TRUE(plan.secondsToStartDown);
+    EXPECT_NEAR(*plan.secondsToStartDown, 192.42, 0.01);
+}
+
+TEST(PlanFromFields, ReadsAndWritesTheUsersDecimalSeparator) {
+    Form form;
+    form.Enter(L"35000", L"3000", L"450", L"120,0");
+    const PlanTexts texts =
+        PlanFromFields(form.texts, L"3,0", L',', {}, L"ROBIN 60,0 15000B\r\nLIZZI 30 8000A", false)
+            .texts;
+    EXPECT_EQ(texts.topOfDescent, L"122,8");
+    EXPECT_EQ(texts.startDownIn, L"late by 2,8 NM");
+    EXPECT_EQ(texts.angleToNext, L"3,1");
+    ASSERT_EQ(texts.rows.size(), 2u);
+    EXPECT_EQ(texts.rows[0].miles, L"60,0") << "as typed";
+    EXPECT_EQ(texts.rows[0].note, L"binds; down again at 37,7");
+}
+
+// The cues follow the plan only when it holds something of the pilot's, every line understood.
+TEST(PlanFromFields, HasFiguresOnlyForAConstraintOrTheSlowDown) {
+    Form form;
+    form.Enter(L"35000", L"3000", L"450", L"120");
+    EXPECT_FALSE(PlanFromFields(form.texts, L"3.0", L'.', {}, L"", false).hasFigures);
+    EXPECT_FALSE(PlanFromFields(form.texts, L"3.0", L'.', {}, L"\r\n  \r\n", false).hasFigures);
+    EXPECT_TRUE(PlanFromFields(form.texts, L"3.0", L'.', {}, L"", true).hasFigures);
+    EXPECT_TRUE(PlanFromFields(form.texts, L"3.0", L'.', {}, L"30 14000A", false).hasFigures);
+    const Plan wrong = PlanFromFields(form.texts, L"3.0", L'.', {}, L"30 14000A\r\nLIZZI", false);
+    EXPECT_FALSE(wrong.hasFigures);
+    EXPECT_EQ(wrong.texts.topOfDescent, L"") << "a plan that drops a line is worse than none";
+    EXPECT_TRUE(wrong.texts.status.starts_with(L"Line 2 not understood: "));
+}
+
+} // namespace
+} // namespace tarnwick

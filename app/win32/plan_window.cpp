@@ -1,0 +1,340 @@
+// The plan window as a window: made from its design table at its DPI the first time it is shown,
+// laid out for its size, its keyboard, and its place remembered.
+#include "app/win32/plan_window.h"
+
+#include "app/win32/resource.h"
+#include "win32/dpi.h"
+
+#include <commctrl.h>
+
+#include <utility>
+
+namespace tarnwick {
+namespace {
+
+constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
+// Its controls take part in the dialog manager's keyboard, which the message loop asks for it.
+constexpr DWORD kExStyle = WS_EX_CONTROLPARENT;
+
+struct ControlClass {
+    const wchar_t* className;
+    DWORD style;
+    DWORD exStyle;
+};
+
+// Every control starts a group: none of them shares arrow keys with another.
+ControlClass ClassOf(PlanControlKind kind) {
+    constexpr DWORD box = WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL;
+    switch (kind) {
+    case PlanControlKind::LabelAbove:
+        return {L"STATIC", SS_LEFT, 0};
+    case PlanControlKind::Label:
+        return {L"STATIC", SS_RIGHT, 0};
+    case PlanControlKind::Constraints: // one constraint a line, however narrow the box
+        return {L"EDIT", box | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | WS_VSCROLL,
+                WS_EX_CLIENTEDGE};
+    case PlanControlKind::CheckBox:
+        return {L"BUTTON", WS_TABSTOP | BS_AUTOCHECKBOX, 0};
+    case PlanControlKind::List:
+        return {WC_LISTVIEWW,
+                WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER,
+                WS_EX_CLIENTEDGE};
+    case PlanControlKind::Figure:
+        return {L"EDIT", box | ES_READONLY, WS_EX_CLIENTEDGE};
+    case PlanControlKind::Status: // two lines, so that a line not understood can say why
+        return {L"STATIC", SS_LEFT | SS_NOPREFIX, 0};
+    }
+    return {L"STATIC", 0, 0};
+}
+
+PixelRect FromRect(const RECT& rect) {
+    return {rect.left, rect.top, rect.right, rect.bottom};
+}
+
+PixelRect FrameOf(HWND window) {
+    RECT frame{};
+    GetWindowRect(window, &frame);
+    return FromRect(frame);
+}
+
+SIZE FrameSize(UINT dpi) {
+    const PixelSize client = PlanClientSize(dpi);
+    RECT rect{0, 0, client.width, client.height};
+    AdjustWindowRectExForDpi(&rect, kStyle, FALSE, kExStyle, dpi);
+    return {rect.right - rect.left, rect.bottom - rect.top};
+}
+
+void InsertColumns(HWND list, UINT dpi) {
+    SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
+    const auto columns = PlanColumns();
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        LVCOLUMNW column{};
+        column.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT | LVCF_SUBITEM;
+        column.fmt = columns[i].rightAligned ? LVCFMT_RIGHT : LVCFMT_LEFT;
+        column.cx = PlanColumnWidth(i, PlanClientSize(dpi), dpi);
+        column.pszText = const_cast<wchar_t*>(columns[i].caption);
+        column.iSubItem = static_cast<int>(i);
+        SendMessageW(list, LVM_INSERTCOLUMNW, i, reinterpret_cast<LPARAM>(&column));
+    }
+}
+
+} // namespace
+
+PlanWindow::~PlanWindow() {
+    if (window_ != nullptr)
+        DestroyWindow(window_);
+}
+
+void PlanWindow::Attach(HWND owner, HINSTANCE instance,
+                        std::function<void(bool shown)> shownChanged) {
+    owner_ = owner;
+    instance_ = instance;
+    shownChanged_ = std::move(shownChanged);
+}
+
+void PlanWindow::ShowAsLeft() {
+    if (settings_.shown)
+        ChangeShown(true, false);
+}
+
+void PlanWindow::SetShown(bool shown) {
+    ChangeShown(shown, true);
+}
+
+void PlanWindow::ChangeShown(bool shown, bool activate) {
+    if (shown == shown_ || (shown && !Made() && !Make()))
+        return;
+    shown_ = shown;
+    if (shown) {
+        Recalculate();
+        ShowWindow(window_, activate ? SW_SHOW : SW_SHOWNOACTIVATE);
+    } else {
+        // The user hid it: the keyboard goes back to the main window, as from a dialog.
+        const bool active = GetActiveWindow() == window_;
+        ShowWindow(window_, SW_HIDE);
+        if (active)
+            SetActiveWindow(owner_);
+    }
+    SavePlanShown(store_, shown);
+    if (shownChanged_)
+        shownChanged_(shown);
+}
+
+bool PlanWindow::Make() {
+    WNDCLASSEXW windowClass{};
+    windowClass.hInstance = instance_;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    windowClass.lpszClassName = kClassName;
+    if (!RegisterWindowClass(windowClass))
+        return false;
+    // The list's class is the common controls' own, registered only when it is first needed.
+    const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_LISTVIEW_CLASSES};
+    InitCommonControlsEx(&classes);
+    savedPlace_ = LoadPlanPlace(store_);
+    const PixelRect place = StartPlace();
+    return CreateWindowFor(kExStyle, kClassName, L"Descent plan", kStyle, {place.left, place.top},
+                           {place.Width(), place.Height()}, owner_, instance_) &&
+           Made();
+}
+
+PixelRect PlanWindow::StartPlace() const {
+    if (savedPlace_) {
+        const RECT place = ToRect(*savedPlace_);
+        if (MonitorFromRect(&place, MONITOR_DEFAULTTONULL) != nullptr)
+            return *savedPlace_;
+    }
+    const SIZE size = FrameSize(GetDpiForWindow(owner_));
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(owner_, MONITOR_DEFAULTTONEAREST), &monitor);
+    return DefaultPlanPlace(FrameOf(owner_), {size.cx, size.cy}, FromRect(monitor.rcWork));
+}
+
+// Hidden, each label made right before its box; the settings go in as they were left.
+bool PlanWindow::OnCreate() {
+    dpi_ = GetDpiForWindow(window_);
+    font_ = CreateMessageFont(dpi_);
+    UseIcons(dpi_);
+    RECT client{};
+    GetClientRect(window_, &client);
+    const PixelSize size{client.right, client.bottom};
+    for (const PlanControlDesign& design : PlanControls()) {
+        const ControlClass cls = ClassOf(design.kind);
+        const PixelRect rect = PlanControlRect(design, size, dpi_);
+        HWND control = CreateWindowExW(cls.exStyle, cls.className, design.caption,
+                                       WS_CHILD | WS_VISIBLE | WS_GROUP | cls.style, rect.left,
+                                       rect.top, rect.Width(), rect.Height(), window_,
+                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(design.id)),
+                                       instance_, nullptr);
+        if (control == nullptr)
+            return false; // the window goes, and its children with it
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), FALSE);
+        controls_[PlanControlIndex(design.id)] = control;
+    }
+    InsertColumns(Control(PlanControlId::lstPlan), dpi_);
+    Layout();
+    HWND constraints = Control(PlanControlId::txtConstraints);
+    SendMessageW(constraints, EM_SETLIMITTEXT, 0, 0);
+    loading_ = true;
+    SetWindowTextW(constraints, settings_.constraints.c_str());
+    SendMessageW(Control(PlanControlId::chkSlowDown), BM_SETCHECK,
+                 settings_.slowDown ? BST_CHECKED : BST_UNCHECKED, 0);
+    loading_ = false;
+    liveRegions_.Mark(Control(PlanControlId::lblStatus));
+    return true;
+}
+
+LRESULT PlanWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CREATE:
+        return OnCreate() ? 0 : -1;
+    case WM_COMMAND:
+        OnCommand(LOWORD(wParam), HIWORD(wParam));
+        return 0;
+    case WM_CLOSE: // its close box hides it; the main window stays
+        ChangeShown(false, false);
+        return 0;
+    case WM_ACTIVATE:
+        OnActivate(wParam);
+        return 0;
+    case WM_SETFOCUS:
+        SetFocus(lastFocus_ != nullptr ? lastFocus_ : Control(PlanControlId::txtConstraints));
+        return 0;
+    case WM_NEXTDLGCTL:
+        OnNextDialogControl(wParam, lParam);
+        return 0;
+    case WM_SIZE:
+        if (wParam != SIZE_MINIMIZED)
+            Layout();
+        return 0;
+    case WM_GETMINMAXINFO:
+        OnMinMaxInfo(*reinterpret_cast<MINMAXINFO*>(lParam));
+        return 0;
+    case WM_EXITSIZEMOVE:
+        SavePlace();
+        return 0;
+    case WM_SYSCOLORCHANGE: // the list is a common control: it takes the new colours when told
+        if (Made())
+            SendMessageW(Control(PlanControlId::lstPlan), WM_SYSCOLORCHANGE, 0, 0);
+        return 0;
+    case WM_DPICHANGED:
+        OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        return 0;
+    case WM_DESTROY: // with the main window: a place taken without a move of its own is kept too
+        SavePlace();
+        settings_.constraints = ConstraintsText(); // what the plan works from from now on
+        settings_.slowDown = SlowDown();
+        return 0;
+    case WM_NCDESTROY:
+        controls_.fill(nullptr);
+        lastFocus_ = nullptr;
+        shown_ = false;
+        return 0;
+    default:
+        return DefWindowProcW(window_, message, wParam, lParam);
+    }
+}
+
+void PlanWindow::OnCommand(int id, int notification) {
+    if (id == IDCANCEL) { // Esc, as in a dialog: its close box
+        ChangeShown(false, false);
+        return;
+    }
+    if (loading_ || !Made())
+        return;
+    if (id == int(PlanControlId::txtConstraints) && notification == EN_CHANGE) {
+        SavePlanConstraints(store_, ConstraintsText());
+        Recalculate();
+    } else if (id == int(PlanControlId::chkSlowDown) && notification == BN_CLICKED) {
+        SavePlanSlowDown(store_, SlowDown());
+        Recalculate();
+    }
+}
+
+// As in the main window: the focus goes back where it was when the window was last active.
+void PlanWindow::OnActivate(WPARAM wParam) {
+    if (LOWORD(wParam) == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        if (focus != nullptr && IsChild(window_, focus))
+            lastFocus_ = focus;
+        return;
+    }
+    if (!HIWORD(wParam))
+        SetFocus(lastFocus_ != nullptr ? lastFocus_ : Control(PlanControlId::txtConstraints));
+}
+
+// The dialog manager asks for this for Tab and a label's access key; a window that is no dialog
+// answers it itself.
+void PlanWindow::OnNextDialogControl(WPARAM wParam, LPARAM lParam) {
+    HWND target = LOWORD(lParam) != 0 ? reinterpret_cast<HWND>(wParam)
+                                      : GetNextDlgTabItem(window_, GetFocus(), wParam != 0);
+    if (target != nullptr)
+        SetFocus(target);
+}
+
+// Never smaller than designed: the figures would go under the list. The frame around the client
+// area is measured as it is, which a system that keeps its frames as they are at every DPI (Wine)
+// also gets right.
+void PlanWindow::OnMinMaxInfo(MINMAXINFO& info) const {
+    RECT frame{};
+    RECT client{};
+    GetWindowRect(window_, &frame);
+    GetClientRect(window_, &client);
+    const PixelSize least = PlanClientSize(dpi_);
+    info.ptMinTrackSize = {least.width + (frame.right - frame.left) - client.right,
+                           least.height + (frame.bottom - frame.top) - client.bottom};
+}
+
+// As a fresh start at the new DPI would be, in the rectangle the system suggests.
+void PlanWindow::OnDpiChanged(UINT dpi, const RECT& suggested) {
+    dpi_ = dpi;
+    UniqueFont font = CreateMessageFont(dpi);
+    for (HWND control : controls_)
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font.Get()), TRUE);
+    font_ = std::move(font); // only now that no control uses the old one
+    UseIcons(dpi);
+    SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    Layout();
+    SavePlace();
+}
+
+void PlanWindow::UseIcons(UINT dpi) {
+    UniqueIcon big = LoadIconForDpi(instance_, IDI_TARNWICK, dpi, false);
+    UniqueIcon small = LoadIconForDpi(instance_, IDI_TARNWICK, dpi, true);
+    SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big.Get()));
+    SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small.Get()));
+    bigIcon_ = std::move(big);
+    smallIcon_ = std::move(small);
+}
+
+void PlanWindow::Layout() {
+    if (controls_[0] == nullptr)
+        return; // still being made
+    RECT client{};
+    GetClientRect(window_, &client);
+    const PixelSize size{client.right, client.bottom};
+    for (const PlanControlDesign& design : PlanControls())
+        PlaceWindow(Control(design.id), PlanControlRect(design, size, dpi_));
+    for (std::size_t i = 0; i < PlanColumns().size(); ++i)
+        SendMessageW(Control(PlanControlId::lstPlan), LVM_SETCOLUMNWIDTH, i,
+                     PlanColumnWidth(i, size, dpi_));
+}
+
+void PlanWindow::SavePlace() {
+    if (window_ == nullptr)
+        return;
+    const PixelRect frame = FrameOf(window_);
+    if (savedPlace_ == frame)
+        return;
+    SavePlanPlace(store_, frame);
+    savedPlace_ = frame;
+}
+
+HWND PlanWindow::Control(PlanControlId id) const {
+    const std::size_t index = PlanControlIndex(id);
+    return index < controls_.size() ? controls_[index] : nullptr;
+}
+
+} // namespace tarnwick

@@ -1,0 +1,107 @@
+// The descent plan window: a modeless window of its own beside the main one and owned by it,
+// made the first time it is shown, with the pilot's constraints, the slow-down, the plan's rows
+// and its figures, which follow every change of what the plan is worked out from.
+#pragma once
+
+#include "app/form/plan_form.h"
+#include "app/form/profile_form.h"
+#include "app/win32/live_region.h"
+#include "calc/field_texts.h"
+#include "settings/settings_store.h"
+#include "win32/unique_handle.h"
+#include "win32/window_base.h"
+
+#include <windows.h>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tarnwick {
+
+class PlanWindow : public WindowBase<PlanWindow> {
+public:
+    // The plan is worked out from the classic boxes' texts as they stand in `classic`.
+    PlanWindow(SettingsStore& store, const FieldTexts& classic, wchar_t decimalSeparator)
+        : store_(store), classic_(classic), decimalSeparator_(decimalSeparator) {}
+    ~PlanWindow();
+
+    // The main window that owns it; `shownChanged` hears of every change of Shown(), whoever
+    // made it (the close box too).
+    void Attach(HWND owner, HINSTANCE instance, std::function<void(bool shown)> shownChanged);
+    // The constraints and the option as they were left: the plan works from them even while its
+    // window is not made.
+    void Load();
+    // At start, after the main window: shown again if it was left shown, without taking the
+    // activation from the main window.
+    void ShowAsLeft();
+    bool Shown() const { return shown_; }
+    // The user's own command: shown it comes to the front, with the focus where it was in it.
+    // Either way it is remembered.
+    void SetShown(bool shown);
+
+    // The planned angle or what the simulator says changed, or a classic box: the figures follow
+    // while shown.
+    void InputsChanged(const std::wstring& pathAngle, const SimAside& aside);
+    // The same, and the plan worked out now, shown or not: the cues may work from it.
+    Plan Update(const std::wstring& pathAngle, const SimAside& aside);
+    // The user's decimal separator changed: the figures are worked out afresh with it.
+    void SeparatorChanged(wchar_t decimalSeparator);
+
+    // Nothing while it is not made.
+    HWND Control(PlanControlId id) const;
+
+    static constexpr const wchar_t* kClassName = L"TarnwickPlan";
+
+private:
+    friend WindowBase<PlanWindow>;
+
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    bool Made() const { return window_ != nullptr && controls_[0] != nullptr; }
+    bool Make();
+    bool OnCreate();
+    // Where it is made: its remembered place while that is on a monitor, else beside the main
+    // window.
+    PixelRect StartPlace() const;
+    void ChangeShown(bool shown, bool activate);
+    void OnCommand(int id, int notification);
+    void OnActivate(WPARAM wParam);
+    void OnNextDialogControl(WPARAM wParam, LPARAM lParam);
+    void OnMinMaxInfo(MINMAXINFO& info) const;
+    void OnDpiChanged(UINT dpi, const RECT& suggested);
+    void UseIcons(UINT dpi);
+    void Layout();
+    void SavePlace();
+    // The plan and its figures (plan_window_plan.cpp).
+    Plan Recalculate();
+    void ShowPlan(const PlanTexts& texts);
+    void ShowRows(const std::vector<PlanRow>& rows);
+    std::wstring ConstraintsText() const;
+    bool SlowDown() const;
+
+    SettingsStore& store_;
+    const FieldTexts& classic_;
+    wchar_t decimalSeparator_;
+    std::wstring pathAngle_;
+    SimAside aside_;
+    // What the plan works from while its controls are not made.
+    PlanSettings settings_;
+    HWND owner_ = nullptr;
+    HINSTANCE instance_ = nullptr;
+    std::function<void(bool shown)> shownChanged_;
+    bool shown_ = false;
+    UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
+    std::array<HWND, kPlanControlCount> controls_{};
+    HWND lastFocus_ = nullptr;
+    UniqueFont font_;
+    UniqueIcon bigIcon_;
+    UniqueIcon smallIcon_;
+    std::vector<PlanRow> rows_; // those the list shows
+    std::optional<PixelRect> savedPlace_;
+    LiveRegions liveRegions_;
+    bool loading_ = false;
+};
+
+} // namespace tarnwick

@@ -1,0 +1,98 @@
+// The plan window's plan: worked out from the inputs it shares with the profile and from its own
+// box and option, and shown in its figures and its list.
+#include "app/win32/plan_window.h"
+
+#include "win32/window_text.h"
+
+#include <commctrl.h>
+
+namespace tarnwick {
+namespace {
+
+void SetTextIfChanged(HWND box, const std::wstring& text) {
+    if (WindowText(box) != text)
+        SetWindowTextW(box, text.c_str());
+}
+
+} // namespace
+
+void PlanWindow::Load() {
+    settings_ = LoadPlanSettings(store_);
+}
+
+void PlanWindow::InputsChanged(const std::wstring& pathAngle, const SimAside& aside) {
+    pathAngle_ = pathAngle;
+    aside_ = aside;
+    if (shown_)
+        Recalculate();
+}
+
+Plan PlanWindow::Update(const std::wstring& pathAngle, const SimAside& aside) {
+    pathAngle_ = pathAngle;
+    aside_ = aside;
+    return Recalculate();
+}
+
+void PlanWindow::SeparatorChanged(wchar_t decimalSeparator) {
+    decimalSeparator_ = decimalSeparator;
+    if (shown_)
+        Recalculate();
+}
+
+Plan PlanWindow::Recalculate() {
+    const Plan plan = PlanFromFields(classic_, pathAngle_, decimalSeparator_, aside_,
+                                     ConstraintsText(), SlowDown());
+    if (shown_)
+        ShowPlan(plan.texts);
+    return plan;
+}
+
+void PlanWindow::ShowPlan(const PlanTexts& texts) {
+    for (const PlanOutput& output : PlanOutputs())
+        SetTextIfChanged(Control(output.box), texts.*output.text);
+    HWND status = Control(PlanControlId::lblStatus);
+    if (WindowText(status) != texts.status) {
+        SetWindowTextW(status, texts.status.c_str());
+        LiveRegions::Changed(status);
+    }
+    ShowRows(texts.rows);
+}
+
+// Only when a row has changed: a follow batch that moves nothing in them leaves the list alone.
+void PlanWindow::ShowRows(const std::vector<PlanRow>& rows) {
+    if (rows == rows_)
+        return;
+    HWND list = Control(PlanControlId::lstPlan);
+    SendMessageW(list, WM_SETREDRAW, FALSE, 0);
+    SendMessageW(list, LVM_DELETEALLITEMS, 0, 0);
+    const auto columns = PlanColumns();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        LVITEMW item{};
+        item.mask = LVIF_TEXT;
+        item.iItem = static_cast<int>(i);
+        item.pszText = const_cast<wchar_t*>((rows[i].*columns[0].text).c_str());
+        const auto index = SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
+        for (std::size_t column = 1; column < columns.size(); ++column) {
+            LVITEMW cell{};
+            cell.iSubItem = static_cast<int>(column);
+            cell.pszText = const_cast<wchar_t*>((rows[i].*columns[column].text).c_str());
+            SendMessageW(list, LVM_SETITEMTEXTW, static_cast<WPARAM>(index),
+                         reinterpret_cast<LPARAM>(&cell));
+        }
+    }
+    SendMessageW(list, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(list, nullptr, TRUE);
+    rows_ = rows;
+}
+
+std::wstring PlanWindow::ConstraintsText() const {
+    return Made() ? WindowText(Control(PlanControlId::txtConstraints)) : settings_.constraints;
+}
+
+bool PlanWindow::SlowDown() const {
+    if (!Made())
+        return settings_.slowDown;
+    return SendMessageW(Control(PlanControlId::chkSlowDown), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+} // namespace tarnwick

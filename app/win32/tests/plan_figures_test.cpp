@@ -1,0 +1,255 @@
+// The descent plan's figures in the real window: the check values typed into it, a line not
+// understood, every keystroke in either window, and following the flying stand-in.
+#include "app/win32/tests/plan_fixture.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace tarnwick::test {
+namespace {
+
+struct TypedPlan {
+    const char* name;
+    const wchar_t* miles;
+    const wchar_t* speed;
+    const wchar_t* now;
+    std::vector<std::wstring> lines;
+    bool slowDown;
+    // The figures and the status line; a figure not named is not checked.
+    std::map<PlanControlId, std::wstring> figures;
+    Rows rows; // in the order of flight: the farthest from the fix first
+    bool checkRows = true;
+};
+
+class PlanTypedTest : public PlanWindowTest, public testing::WithParamInterface<TypedPlan> {};
+
+// The check values, worked out by hand: g = 6076.12 x tan 3 = 318.436 ft per NM, to 3000 ft at
+// the fix; 450 kt is 7.5 NM a minute.
+TEST_P(PlanTypedTest, ShowsThePlanOfTheConstraintsTyped) {
+    const TypedPlan& c = GetParam();
+    StoreInputs(c.miles, c.speed, c.now);
+    Open();
+    Key(VK_F3);
+    TypeConstraints(c.lines);
+    if (c.slowDown)
+        KeyWith(VK_MENU, 'S');
+    for (const auto& [box, text] : c.figures)
+        EXPECT_EQ(PlanText(box), text) << int(box);
+    if (!c.checkRows)
+        return;
+    EXPECT_EQ(ListRows(), c.rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CheckValues, PlanTypedTest,
+    testing::Values(
+        // ROBIN: 3000 + 60 g = 22106 is above 15000, held from 12000 / g = 37.7 NM; 35000 ft at
+        // 60 + 20000 / g = 122.8 NM, 2.8 NM late; the path at 120 NM is 15000 + 60 g = 34106,
+        // 894 below. To ROBIN 20000 ft in 8 min; atan(20000 / (60 x 6076.12)) = 3.1 degrees.
+        TypedPlan{"RobinAndLizzi",
+                  L"120",
+                  L"450",
+                  L"35000",
+                  {L"ROBIN 60 15000B", L"LIZZI 30 8000A"},
+                  false,
+                  {{P::txtTopOfDescent, L"122.8"},
+                   {P::txtStartDownIn, L"late by 2.8 NM"},
+                   {P::txtStartDownTime, L""},
+                   {P::txtAbovePath, L"894"},
+                   {P::txtRateOnPath, L"2388"},
+                   {P::txtNextConstraint, L"ROBIN, at or below 15000"},
+                   {P::txtRateToNext, L"2500"},
+                   {P::txtAngleToNext, L"3.1"},
+                   {P::lblStatus, L"Plan met"}},
+                  {{L"ROBIN", L"60", L"at or below 15000", L"15000", L"binds; down again at 37.7"},
+                   {L"LIZZI", L"30", L"at or above 8000", L"12553", L""}}},
+        // 10000 ft at 7000 / g = 22.0 NM, level for (450 - 250) / 10 = 20 NM to 42.0, LIZZI
+        // within it; on at g ROBIN's 15000 is met at 42.0 + 5000 / g = 57.7, and 122.8 again.
+        TypedPlan{"RobinAndLizziSlowingDown",
+                  L"120",
+                  L"450",
+                  L"35000",
+                  {L"ROBIN 60 15000B", L"LIZZI 30 8000A"},
+                  true,
+                  {{P::txtTopOfDescent, L"122.8"}, {P::lblStatus, L"Plan met"}},
+                  {{L"ROBIN", L"60", L"at or below 15000", L"15000", L"binds; down again at 57.7"},
+                   {L"slow-down", L"42.0 to 22.0", L"level at 10000", L"10000", L""},
+                   {L"LIZZI", L"30", L"at or above 8000", L"10000", L""}}},
+        // 3000 + 35 g = 14145 is above 9000: held from 18.8 NM; on at g, 10000 ft at 38.1 NM,
+        // level to 58.1, then 35000 ft at 58.1 + 25000 / g = 136.6: 16.6 NM late.
+        TypedPlan{"BelowTheSpeedLimitFirst",
+                  L"120",
+                  L"450",
+                  L"35000",
+                  {L"35 9000B"},
+                  true,
+                  {{P::txtTopOfDescent, L"136.6"},
+                   {P::txtStartDownIn, L"late by 16.6 NM"},
+                   {P::lblStatus, L"Plan met"}},
+                  {{L"slow-down", L"58.1 to 38.1", L"level at 10000", L"10000", L""},
+                   {L"", L"35", L"at or below 9000", L"9000", L"binds; down again at 18.8"}}},
+        // 12553 at 30 NM is below 14000: a steeper piece from the fix; 35000 ft at 30 + 21000 / g
+        // = 95.9 NM, 24.1 NM on, 192 s; to it 21000 ft over 90 NM in 12 min, atan(21000 /
+        // (90 x 6076.12)) = 2.2 degrees.
+        TypedPlan{"AtOrAbove",
+                  L"120",
+                  L"450",
+                  L"35000",
+                  {L"30 14000A"},
+                  false,
+                  {{P::txtTopOfDescent, L"95.9"},
+                   {P::txtStartDownIn, L"24.1"},
+                   {P::txtStartDownTime, L"3:12"},
+                   {P::txtAbovePath, L""},
+                   {P::txtRateOnPath, L"2388"},
+                   {P::txtNextConstraint, L"30 NM, at or above 14000"},
+                   {P::txtRateToNext, L"1750"},
+                   {P::txtAngleToNext, L"2.2"},
+                   {P::lblStatus, L"Plan met"}},
+                  {{L"", L"30", L"at or above 14000", L"14000", L"binds"}}},
+        // 9000 ft over 10 NM: atan(900 / 6076.12) = 8.4 degrees.
+        TypedPlan{"TooSteep",
+                  L"120",
+                  L"450",
+                  L"35000",
+                  {L"10 12000A"},
+                  false,
+                  {{P::lblStatus, L"Unable: 10 NM at or above 12000 needs 8.4\u00B0"}},
+                  {},
+                  false},
+        // Held at 5000 at 40 NM, the path at 30 NM is 5000, below 8000.
+        TypedPlan{"NotMet",
+                  L"120",
+                  L"450",
+                  L"35000",
+                  {L"40 5000B", L"30 8000A"},
+                  false,
+                  {{P::lblStatus, L"Unable: 30 NM at or above 8000 not met (5000)"}},
+                  {},
+                  false},
+        // At 45 NM, 15000 ft, 300 kt ROBIN is behind; 15000 ft at 12000 / g = 37.7 NM, 7.3 NM on,
+        // 88 s; 300 kt makes 1592 ft/min at 3 degrees; 2447 ft to LIZZI's 12553 in 3 min.
+        TypedPlan{"RobinPassed",
+                  L"45",
+                  L"300",
+                  L"15000",
+                  {L"ROBIN 60 15000B", L"LIZZI 30 8000A"},
+                  false,
+                  {{P::txtTopOfDescent, L"37.7"},
+                   {P::txtStartDownIn, L"7.3"},
+                   {P::txtStartDownTime, L"1:28"},
+                   {P::txtAbovePath, L""},
+                   {P::txtRateOnPath, L"1592"},
+                   {P::txtNextConstraint, L"LIZZI, at or above 8000"},
+                   {P::txtRateToNext, L"816"},
+                   {P::txtAngleToNext, L"1.5"},
+                   {P::lblStatus, L"Plan met"}},
+                  {{L"ROBIN", L"60", L"at or below 15000", L"22106", L"passed"},
+                   {L"LIZZI", L"30", L"at or above 8000", L"12553", L""}}}),
+    [](const testing::TestParamInfo<TypedPlan>& info) { return std::string(info.param.name); });
+
+// A plan that silently dropped a line would be worse than none: every figure and row blank, and
+// the status names the line.
+TEST_F(PlanWindowTest, ALineNotUnderstoodBlanksEveryFigure) {
+    StoreInputs(L"120", L"450", L"35000");
+    Open();
+    Key(VK_F3);
+    TypeConstraints({L"ROBIN 60 15000B"});
+    ASSERT_EQ(PlanText(P::txtTopOfDescent), L"122.8");
+    ASSERT_EQ(ListRows().size(), 1u);
+    TypeConstraints({L"", L"LIZZI"});
+    for (const PlanOutput& output : PlanOutputs())
+        EXPECT_EQ(PlanText(output.box), L"") << PlanDesign(output.box).name;
+    EXPECT_EQ(ListRows(), Rows{});
+    EXPECT_TRUE(PlanText(P::lblStatus).starts_with(L"Line 2 not understood: "));
+}
+
+// 45 NM, 300 kt and 15000 ft typed in the main window move the plan of 120 NM: ROBIN is behind,
+// the top of descent 12000 / g = 37.7 NM out. At 3.5 degrees (6076.12 x tan 3.5 = 371.6 ft per
+// NM) it is 12000 / 371.6 = 32.3 NM out, 12.7 NM on, 153 s at 300 kt.
+TEST_F(PlanWindowTest, FollowsEveryKeystrokeInEitherWindow) {
+    StoreInputs(L"120", L"450", L"35000");
+    Open();
+    Key(VK_F3);
+    TypeConstraints({L"ROBIN 60 15000B", L"LIZZI 30 8000A"});
+    ASSERT_EQ(PlanText(P::txtTopOfDescent), L"122.8");
+
+    MakeForeground(window->Handle());
+    SetFocus(Box(ControlId::txtSpeed));
+    KeyWith(VK_SHIFT, VK_TAB); // into the miles, all selected
+    Type(L"45");
+    Key(VK_TAB);
+    Type(L"300");
+    Key(VK_TAB);
+    Type(L"15000");
+    EXPECT_EQ(PlanText(P::txtTopOfDescent), L"37.7");
+    EXPECT_EQ(PlanText(P::txtStartDownIn), L"7.3");
+    EXPECT_EQ(PlanText(P::txtNextConstraint), L"LIZZI, at or above 8000");
+    EXPECT_EQ(ListRows()[0][4], L"passed");
+
+    Key(VK_F2); // the panel, and its planned angle, its 3.0 selected as a user would
+    KeyWith(VK_MENU, 'A');
+    ASSERT_EQ(Focus(), Box(ControlId::txtPathAngle));
+    SendMessageW(Focus(), EM_SETSEL, 0, -1);
+    Type(L"3.5");
+    EXPECT_EQ(PlanText(P::txtTopOfDescent), L"32.3");
+    EXPECT_EQ(PlanText(P::txtStartDownIn), L"12.7");
+    EXPECT_EQ(PlanText(P::txtStartDownTime), L"2:33");
+    SendMessageW(Focus(), EM_SETSEL, 0, -1);
+    Key(VK_DELETE); // an empty angle is 3 degrees again
+    EXPECT_EQ(PlanText(P::txtTopOfDescent), L"37.7");
+}
+
+// The flying stand-in at 450 kt from 120 NM and 35000 ft: the plan is 2.8 NM late where the
+// profile has 19.5 NM to go (156 s), so the cue at once is the plan's; and its figures move.
+TEST_F(PlanWindowTest, FollowsTheFlyingStandIn) {
+    StartModule("--hidden --fly --ground-speed=450 --vertical-speed=0 --text=0x0C29:120.0 "
+                "--number=0x0574:10668");
+    OpenWith(L'.');
+    window->SetInputText(Field::txtAltitudeTarget, L"3000");
+    Key(VK_F3);
+    TypeConstraints({L"ROBIN 60 15000B", L"LIZZI 30 8000A"});
+
+    Command(MenuId::mnuFollow);
+    ASSERT_TRUE(WaitForStatus(kStartDownNow));
+    EXPECT_FALSE(WindowText(Box(ControlId::txtStartDownIn)).starts_with(L"late"))
+        << "the profile's own start-down point is ahead";
+    const std::wstring first = PlanText(P::txtStartDownIn);
+    EXPECT_TRUE(first.starts_with(L"late by ")) << first;
+    for (int round = 0; round < 800 && PlanText(P::txtStartDownIn) == first; ++round) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+        Settle();
+    }
+    const std::wstring later = PlanText(P::txtStartDownIn);
+    EXPECT_NE(later, first) << "the distance counts down";
+    EXPECT_TRUE(later.starts_with(L"late by ")) << later;
+    EXPECT_EQ(PlanText(P::txtNextConstraint), L"ROBIN, at or below 15000");
+    EXPECT_EQ(PlanText(P::txtRateOnPath), L"2388");
+    EXPECT_EQ(ListRows()[0][4], L"binds; down again at 37.7");
+    EXPECT_EQ(watch.Texts(), Texts{});
+
+    Command(MenuId::mnuFollow);
+    WaitForReads();
+}
+
+// Hidden, never even made, the plan left in the store still says when to start down: 122.8 NM
+// out at a mile a second from 130 NM, where the profile would wait for 100.5.
+TEST_F(PlanWindowTest, CuesAtThePlansTopOfDescentWhileItsWindowIsHidden) {
+    StartModule("--hidden --fly --ground-speed=3600 --vertical-speed=0 --text=0x0C29:130.0 "
+                "--number=0x0574:10668");
+    StorePlan(L"constraints", L"ROBIN 60 15000B\r\nLIZZI 30 8000A");
+    OpenWith(L'.');
+    window->SetInputText(Field::txtAltitudeTarget, L"3000");
+    Command(MenuId::mnuFollow);
+    ASSERT_TRUE(WaitForStatus(kStartDownNow));
+    EXPECT_GE(std::stoi(Text(Field::txtMilesRemaining)), 110);
+    EXPECT_EQ(Plan(), nullptr);
+    EXPECT_EQ(watch.Texts(), Texts{});
+
+    Command(MenuId::mnuFollow);
+    WaitForReads();
+}
+
+} // namespace
+} // namespace tarnwick::test

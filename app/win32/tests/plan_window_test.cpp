@@ -1,0 +1,285 @@
+// The descent plan window as a window: F3 and View > Descent plan, its close box, what it
+// remembers, the activation at start, its keyboard and a screen reader's names, its layout at any
+// size and DPI, its status line announced and a separator change.
+#include "app/win32/tests/plan_fixture.h"
+
+#include <cstdlib>
+#include <utility>
+
+namespace tarnwick::test {
+namespace {
+
+TEST_F(PlanWindowTest, ANewUsersStartMakesNoPlanWindow) {
+    Open();
+    EXPECT_EQ(Plan(), nullptr);
+    EXPECT_EQ(FindWindowW(PlanWindow::kClassName, nullptr), nullptr);
+    EXPECT_FALSE(window->PlanShown());
+    EXPECT_FALSE(PlanItemChecked());
+    EXPECT_EQ(StoredPlan(L"shown"), L"<none>") << "nothing written for a window never shown";
+}
+
+// F3 reaches the main window's shortcut from the plan window as well.
+TEST_F(PlanWindowTest, F3AndTheViewItemShowAndHideIt) {
+    Open();
+    Key(VK_F3);
+    ASSERT_NE(Plan(), nullptr);
+    EXPECT_TRUE(IsWindowVisible(Plan()));
+    EXPECT_EQ(WindowText(Plan()), L"Descent plan");
+    EXPECT_EQ(GetWindow(Plan(), GW_OWNER), window->Handle());
+    EXPECT_TRUE(GetWindowLongW(Plan(), GWL_STYLE) & WS_THICKFRAME) << "sizable";
+    EXPECT_TRUE(PlanItemChecked());
+    EXPECT_EQ(StoredPlan(L"shown"), L"1");
+    EXPECT_EQ(GetActiveWindow(), Plan()) << "the user asked for it";
+    EXPECT_EQ(Focus(), Plan(P::txtConstraints));
+
+    Key(VK_F3);
+    EXPECT_FALSE(IsWindowVisible(Plan()));
+    EXPECT_FALSE(window->PlanShown());
+    EXPECT_FALSE(PlanItemChecked());
+    EXPECT_EQ(StoredPlan(L"shown"), L"0");
+    EXPECT_EQ(GetActiveWindow(), window->Handle());
+
+    Command(MenuId::mnuPlan);
+    EXPECT_TRUE(IsWindowVisible(Plan()));
+    EXPECT_TRUE(PlanItemChecked());
+    Command(MenuId::mnuPlan);
+    EXPECT_FALSE(IsWindowVisible(Plan()));
+    EXPECT_FALSE(PlanItemChecked());
+}
+
+TEST_F(PlanWindowTest, ItsCloseBoxAndEscHideItAndTheMainWindowStays) {
+    Open();
+    Key(VK_F3);
+    SendMessageW(Plan(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    Settle();
+    EXPECT_FALSE(IsWindowVisible(Plan()));
+    EXPECT_FALSE(PlanItemChecked());
+    EXPECT_EQ(StoredPlan(L"shown"), L"0");
+    EXPECT_FALSE(quit);
+    EXPECT_TRUE(IsWindowVisible(window->Handle()));
+
+    Key(VK_F3);
+    ASSERT_EQ(Focus(), Plan(P::txtConstraints));
+    Key(VK_ESCAPE);
+    EXPECT_FALSE(IsWindowVisible(Plan()));
+    EXPECT_FALSE(PlanItemChecked());
+    EXPECT_FALSE(quit);
+}
+
+TEST_F(PlanWindowTest, RemembersItsTextItsOptionAndItsPlace) {
+    Open();
+    Key(VK_F3);
+    TypeConstraints({L"ROBIN 60 15000B", L"LIZZI 30 8000A"});
+    EXPECT_EQ(StoredPlan(L"constraints"), L"ROBIN 60 15000B\r\nLIZZI 30 8000A");
+    KeyWith(VK_MENU, 'S');
+    EXPECT_EQ(SendMessageW(Plan(P::chkSlowDown), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(StoredPlan(L"slowdown"), L"1");
+    // A move of the user's own ends with WM_EXITSIZEMOVE.
+    SetWindowPos(Plan(), nullptr, 200, 150, 700, 650, SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageW(Plan(), WM_EXITSIZEMOVE, 0, 0);
+    EXPECT_EQ(StoredPlan(L"left"), L"200");
+    EXPECT_EQ(StoredPlan(L"top"), L"150");
+    EXPECT_EQ(StoredPlan(L"width"), L"700");
+    EXPECT_EQ(StoredPlan(L"height"), L"650");
+
+    window.reset();
+    Pump(nullptr);
+    Open();
+    ASSERT_TRUE(window->PlanShown());
+    EXPECT_EQ(Frame(Plan()), (PixelRect{200, 150, 900, 800}));
+    EXPECT_EQ(PlanText(P::txtConstraints), L"ROBIN 60 15000B\r\nLIZZI 30 8000A");
+    EXPECT_EQ(SendMessageW(Plan(P::chkSlowDown), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_TRUE(PlanItemChecked());
+}
+
+// Shown again at start, it leaves the main window active with the focus in its miles box.
+TEST_F(PlanWindowTest, LeftShownItComesBackWithoutTakingTheActivation) {
+    StorePlan(L"shown", L"1");
+    window = std::make_unique<MainWindow>(memory, L'.');
+    ASSERT_TRUE(window->Create(GetModuleHandleW(nullptr)));
+    window->Show(SW_SHOWNORMAL);
+    Settle();
+    ASSERT_NE(Plan(), nullptr);
+    EXPECT_TRUE(IsWindowVisible(Plan()));
+    EXPECT_EQ(GetActiveWindow(), window->Handle());
+    EXPECT_EQ(GetForegroundWindow(), window->Handle());
+    EXPECT_EQ(Focus(), Box(ControlId::txtMilesRemaining));
+    EXPECT_TRUE(PlanItemChecked());
+}
+
+// A place on no monitor (a screen since unplugged) gives way to one beside the main window.
+TEST_F(PlanWindowTest, APlaceOffEveryMonitorGivesWayToOneBesideTheMainWindow) {
+    StorePlan(L"shown", L"1");
+    StorePlan(L"left", L"-5000");
+    StorePlan(L"top", L"-5000");
+    StorePlan(L"width", L"600");
+    StorePlan(L"height", L"560");
+    Open();
+    ASSERT_NE(Plan(), nullptr);
+    const PixelRect main = Frame(window->Handle());
+    const PixelRect plan = Frame(Plan());
+    EXPECT_EQ(plan.left, main.right);
+    EXPECT_EQ(plan.top, main.top);
+    EXPECT_EQ(Client(), (PixelSize{540, 508})) << "as designed at 96 dpi";
+}
+
+// A screen reader names each box after the static just before it in z-order; Tab reaches every
+// figure, and the access keys their controls.
+TEST_F(PlanWindowTest, EachBoxFollowsItsLabelAndTabReachesEveryFigure) {
+    Open();
+    Key(VK_F3);
+    const std::pair<P, const wchar_t*> labels[] = {
+        {P::txtConstraints, L"&Constraints"},
+        {P::txtTopOfDescent, L"Top of descent (NM)"},
+        {P::txtStartDownIn, L"Start down in (NM)"},
+        {P::txtStartDownTime, L"Start down in (min:s)"},
+        {P::txtAbovePath, L"Above path (ft)"},
+        {P::txtRateOnPath, L"Rate on path (ft/min)"},
+        {P::txtNextConstraint, L"Next constraint"},
+        {P::txtRateToNext, L"Rate to next (ft/min)"},
+        {P::txtAngleToNext, L"Angle to next (\u00B0)"},
+    };
+    for (const auto& [box, caption] : labels) {
+        HWND label = GetWindow(Plan(box), GW_HWNDPREV);
+        wchar_t className[16] = {};
+        GetClassNameW(label, className, 16);
+        EXPECT_EQ(std::wstring(className), L"Static") << caption;
+        EXPECT_EQ(WindowText(label), caption);
+    }
+    EXPECT_EQ(WindowText(Plan(P::chkSlowDown)), L"&Slow to 250 kt at 10,000 ft");
+
+    ASSERT_EQ(Focus(), Plan(P::txtConstraints));
+    for (const P next :
+         {P::chkSlowDown, P::lstPlan, P::txtTopOfDescent, P::txtStartDownIn, P::txtStartDownTime,
+          P::txtAbovePath, P::txtRateOnPath, P::txtNextConstraint, P::txtRateToNext,
+          P::txtAngleToNext, P::txtConstraints}) {
+        Key(VK_TAB);
+        EXPECT_EQ(Focus(), Plan(next)) << PlanDesign(next).name;
+    }
+    EXPECT_EQ(PlanText(P::txtConstraints), L"") << "Tab moves on, it types nothing";
+    KeyWith(VK_SHIFT, VK_TAB);
+    EXPECT_EQ(Focus(), Plan(P::txtAngleToNext));
+    EXPECT_TRUE(GetWindowLongW(Plan(P::txtAngleToNext), GWL_STYLE) & ES_READONLY);
+
+    KeyWith(VK_MENU, 'C');
+    EXPECT_EQ(Focus(), Plan(P::txtConstraints));
+    KeyWith(VK_MENU, 'S');
+    EXPECT_EQ(SendMessageW(Plan(P::chkSlowDown), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(StoredPlan(L"slowdown"), L"1");
+}
+
+// 90 pixels wider and taller at 96 dpi: the box takes 30 of the height, the list 60, the
+// figures move down by all 90, and the notes' column takes the width. Never smaller than designed.
+TEST_F(PlanWindowTest, TheBoxAndTheListGrowWithTheWindow) {
+    Open();
+    Key(VK_F3);
+    ASSERT_EQ(Client(), (PixelSize{540, 508}));
+    EXPECT_EQ(Place(P::txtConstraints), (PixelRect{8, 26, 532, 100}));
+    EXPECT_EQ(Place(P::lstPlan), (PixelRect{8, 134, 532, 262}));
+    EXPECT_EQ(Place(P::txtAngleToNext), (PixelRect{216, 440, 532, 459}));
+
+    SizeClient({630, 598});
+    ASSERT_EQ(Client(), (PixelSize{630, 598}));
+    EXPECT_EQ(Place(P::txtConstraints), (PixelRect{8, 26, 622, 130}));
+    EXPECT_EQ(Place(P::chkSlowDown), (PixelRect{8, 138, 622, 157}));
+    EXPECT_EQ(Place(P::lstPlan), (PixelRect{8, 164, 622, 352}));
+    EXPECT_EQ(Place(P::lblTopOfDescent), (PixelRect{8, 362, 208, 379}));
+    EXPECT_EQ(Place(P::txtTopOfDescent), (PixelRect{216, 362, 622, 381}));
+    EXPECT_EQ(Place(P::lblStatus), (PixelRect{8, 557, 622, 591}));
+    EXPECT_EQ(SendMessageW(Plan(P::lstPlan), LVM_GETCOLUMNWIDTH, 4, 0), 258);
+    EXPECT_EQ(SendMessageW(Plan(P::lstPlan), LVM_GETCOLUMNWIDTH, 0, 0), 64);
+
+    SizeClient({300, 200});
+    EXPECT_EQ(Client(), (PixelSize{540, 508}));
+}
+
+// 96 -> 120 -> 96 dpi: the window takes the rectangle the system suggests, and at the designed
+// size for a DPI every control is where a start at that DPI puts it (12 twips to the pixel at
+// 120 dpi), in the message font of that DPI.
+TEST_F(PlanWindowTest, ADpiChangeTakesTheSuggestedRectangleAndPlacesEverythingAfresh) {
+    Open();
+    Key(VK_F3);
+    const auto fontHeight = [this] {
+        const auto font =
+            reinterpret_cast<HFONT>(SendMessageW(Plan(P::txtTopOfDescent), WM_GETFONT, 0, 0));
+        LOGFONTW log{};
+        GetObjectW(font, sizeof log, &log);
+        return std::abs(log.lfHeight);
+    };
+    const LONG at96 = fontHeight();
+    RECT suggested{40, 20, 40 + 720, 20 + 710};
+    SendMessageW(Plan(), WM_DPICHANGED, MAKEWPARAM(120, 120), reinterpret_cast<LPARAM>(&suggested));
+    Settle();
+    EXPECT_EQ(Frame(Plan()), (PixelRect{40, 20, 760, 730}));
+    EXPECT_GT(fontHeight(), at96);
+    EXPECT_EQ(StoredPlan(L"left"), L"40");
+    EXPECT_EQ(StoredPlan(L"height"), L"710");
+
+    SizeClient({675, 635});
+    ASSERT_EQ(Client(), (PixelSize{675, 635}));
+    EXPECT_EQ(Place(P::txtConstraints), (PixelRect{10, 33, 665, 126}));
+    EXPECT_EQ(Place(P::lblTopOfDescent), (PixelRect{10, 340, 260, 361}));
+    EXPECT_EQ(Place(P::txtAngleToNext), (PixelRect{270, 550, 665, 574}));
+    EXPECT_EQ(SendMessageW(Plan(P::lstPlan), LVM_GETCOLUMNWIDTH, 2, 0), 170);
+
+    RECT back{40, 20, 40 + 600, 20 + 560};
+    SendMessageW(Plan(), WM_DPICHANGED, MAKEWPARAM(96, 96), reinterpret_cast<LPARAM>(&back));
+    Settle();
+    EXPECT_EQ(fontHeight(), at96);
+    SizeClient({540, 508});
+    EXPECT_EQ(Place(P::txtConstraints), (PixelRect{8, 26, 532, 100}));
+    EXPECT_EQ(Place(P::txtAngleToNext), (PixelRect{216, 440, 532, 459}));
+}
+
+// Its status line is a live region: a screen reader hears "Plan met" become the line's trouble.
+TEST_F(PlanWindowTest, TheStatusLineIsAnnouncedWhenItChanges) {
+    static std::vector<HWND> announced;
+    announced.clear();
+    HWINEVENTHOOK hook = SetWinEventHook(
+        EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr,
+        [](HWINEVENTHOOK, DWORD, HWND changed, LONG, LONG, DWORD, DWORD) {
+            announced.push_back(changed);
+        },
+        GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    ASSERT_NE(hook, nullptr);
+    StoreInputs(L"120", L"450", L"35000");
+    Open();
+    Key(VK_F3);
+    ASSERT_EQ(PlanText(P::lblStatus), L"Plan met");
+    announced.clear();
+    Type(L"10 12000A");
+    for (int round = 0; round < 20 && announced.empty(); ++round) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+        Settle();
+    }
+    UnhookWinEvent(hook);
+    EXPECT_EQ(PlanText(P::lblStatus), L"Unable: 10 NM at or above 12000 needs 8.4\u00B0");
+    ASSERT_FALSE(announced.empty());
+    EXPECT_EQ(announced.back(), Plan(P::lblStatus));
+}
+
+// Under Wine a process never sees another's locale change: the window is handed its new
+// separator where it reads it, then the real notification comes.
+TEST_F(PlanWindowTest, ASeparatorChangeIsTakenUpAtOnce) {
+    StoreInputs(L"120", L"450", L"35000");
+    StorePlan(L"shown", L"1");
+    StorePlan(L"constraints", L"ROBIN 60 15000B");
+    memory.values[{L"Tarnwick", L"profile", L"pathangle"}] = L"3"; // the same in either notation
+    wchar_t separator = L'.';
+    window = std::make_unique<MainWindow>(memory, [&separator] { return separator; });
+    ASSERT_TRUE(window->Create(GetModuleHandleW(nullptr)));
+    window->Show(SW_SHOWNORMAL);
+    Settle();
+    ASSERT_EQ(PlanText(P::txtTopOfDescent), L"122.8");
+    const auto stored = memory.values;
+
+    separator = L',';
+    SendMessageW(window->Handle(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
+    EXPECT_EQ(PlanText(P::txtTopOfDescent), L"122,8");
+    EXPECT_EQ(PlanText(P::txtStartDownIn), L"late by 2,8 NM");
+    EXPECT_EQ(ListRows()[0][4], L"binds; down again at 37,7");
+    EXPECT_EQ(memory.values, stored) << "nothing stored for the change";
+}
+
+} // namespace
+} // namespace tarnwick::test
