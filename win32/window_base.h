@@ -36,10 +36,12 @@ protected:
 
     // Creates a window of a class registered above, with this object as its handler from its
     // first message (WM_NCCREATE) to its last (WM_NCDESTROY). False when it was not created.
+    // A menu given here is the window's from its creation on.
     bool CreateWindowFor(DWORD exStyle, const wchar_t* className, const wchar_t* title, DWORD style,
-                         POINT position, SIZE size, HWND parent, HINSTANCE instance) {
+                         POINT position, SIZE size, HWND parent, HINSTANCE instance,
+                         HMENU menu = nullptr) {
         CreateWindowExW(exStyle, className, title, style, position.x, position.y, size.cx, size.cy,
-                        parent, nullptr, instance, static_cast<T*>(this));
+                        parent, menu, instance, static_cast<T*>(this));
         return window_ != nullptr;
     }
 

@@ -31,9 +31,11 @@ ProfileSettings LoadProfileSettings(SettingsStore& store, wchar_t decimalSeparat
     ProfileSettings settings;
     settings.shown = Load(store, kProfileShownKey).value_or(L"") == L"1";
     const auto angle = Load(store, kPathAngleKey).value_or(L"");
+    settings.pathAngleDefault = angle.empty();
     settings.pathAngle =
         angle.empty() ? FormatFixed(kDefaultPathAngle, 1, decimalSeparator) : angle;
     const auto period = Load(store, kFollowPeriodKey).value_or(L"");
+    settings.followPeriodDefault = period.empty();
     settings.followPeriod = period.empty() ? FormatFixed(1.0, 1, decimalSeparator) : period;
     settings.cues = Load(store, kCuesKey).value_or(L"") != L"0";
     return settings;

@@ -24,6 +24,9 @@ struct ProfileSettings {
     bool shown = false;
     std::wstring pathAngle;
     std::wstring followPeriod; // seconds, as typed
+    // Nothing stored: the texts above are the defaults, in the user's notation of the moment.
+    bool pathAngleDefault = false;
+    bool followPeriodDefault = false;
     bool cues = true;
 };
 

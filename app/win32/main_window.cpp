@@ -43,14 +43,15 @@ bool MainWindow::Create(HINSTANCE instance) {
     if (!RegisterWindowClass(windowClass))
         return false;
     const SIZE size = MainWindowSize(kStyle, kExStyle, GetDpiForSystem(), false);
-    if (!CreateWindowFor(kExStyle, kClassName, L"Tarnwick", kStyle, kDefaultPosition, size, nullptr,
-                         instance))
+    // Made with the window, so that its frame is laid out once. The window owns it from then on,
+    // also when its creation fails (the system destroys what it made), which ends the program.
+    UniqueMenu menu = CreateMainMenu();
+    const bool created = CreateWindowFor(kExStyle, kClassName, L"Tarnwick", kStyle,
+                                         kDefaultPosition, size, nullptr, instance, menu.Get());
+    menu.Release();
+    if (!created)
         return false;
     messageBox_.SetOwner(window_);
-    // Given to the window only once it exists, so that a failed creation cannot destroy it twice.
-    UniqueMenu menu = CreateMainMenu();
-    if (menu && SetMenu(window_, menu.Get()))
-        menu.Release(); // the window owns it now
     accelerators_ = CreateMainAccelerators();
     eventsOn_ = true;
     Form_Load();
@@ -109,9 +110,13 @@ bool MainWindow::OnCreate() {
     panel_.Attach(window_, instance_, resources.font.Get());
     plan_.Attach(window_, instance_, [this](bool shown) { PlanShownChanged(shown); });
     UseDpiResources(std::move(resources));
+    // Sized for the system's DPI when made; on a monitor of another DPI, for that one.
     const SIZE size = MainWindowSize(kStyle, kExStyle, dpi, false);
-    SetWindowPos(window_, nullptr, 0, 0, size.cx, size.cy,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT frame{};
+    GetWindowRect(window_, &frame);
+    if (frame.right - frame.left != size.cx || frame.bottom - frame.top != size.cy)
+        SetWindowPos(window_, nullptr, 0, 0, size.cx, size.cy,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     return true;
 }
 

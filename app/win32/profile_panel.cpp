@@ -221,8 +221,23 @@ void ProfilePanel::ColoursChanged() {
         InvalidateRect(Control(ControlId::txtStartDownIn), nullptr, TRUE);
 }
 
+// What the user typed stays exactly as typed; a default nobody typed over is the default in the
+// new notation, as a fresh start would show it.
 void ProfilePanel::SeparatorChanged(wchar_t decimalSeparator, const FieldTexts& classic) {
     decimalSeparator_ = decimalSeparator;
+    const ProfileSettings defaults = LoadProfileSettings(store_, decimalSeparator);
+    loading_ = true;
+    if (defaults.pathAngleDefault) {
+        settings_.pathAngle = defaults.pathAngle;
+        if (Made())
+            SetWindowTextW(Control(ControlId::txtPathAngle), settings_.pathAngle.c_str());
+    }
+    if (defaults.followPeriodDefault) {
+        settings_.followPeriod = defaults.followPeriod;
+        if (Made())
+            SetWindowTextW(Control(ControlId::txtFollowPeriod), settings_.followPeriod.c_str());
+    }
+    loading_ = false;
     Update(classic, aside_);
 }
 

@@ -87,6 +87,7 @@ HMENU CreateMenuBar() {
     AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), L"&File");
     HMENU view = CreatePopupMenu();
     AppendMenuW(view, MF_STRING | MF_UNCHECKED, 202, L"Descent &profile\tF2");
+    AppendMenuW(view, MF_STRING | MF_UNCHECKED, 204, L"Descent p&lan\tF3");
     AppendMenuW(view, MF_STRING | MF_UNCHECKED, 203, L"&Follow simulator");
     AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(view), L"&View");
     HMENU help = CreatePopupMenu();

@@ -145,6 +145,7 @@ TEST_F(EveryoneTest, ADpiChangeWithThePanelShownPlacesEverythingAsAFreshStart) {
 // Under Wine a process never sees another's locale change, so the test hands the window its new
 // separator where the window reads it, then sends the real notification.
 TEST_F(EveryoneTest, ASeparatorChangeIsTakenUpAtOnceAndStoresNothing) {
+    ShowPanelAtStart();
     wchar_t separator = L'.';
     window = std::make_unique<MainWindow>(memory, [&separator] { return separator; });
     ASSERT_TRUE(window->Create(GetModuleHandleW(nullptr)));
@@ -156,6 +157,8 @@ TEST_F(EveryoneTest, ASeparatorChangeIsTakenUpAtOnceAndStoresNothing) {
     window->SetInputText(F::txtAltitudeTarget, L"3000");
     ASSERT_EQ(Text(F::txtMinutesRemaining), L"2.0");
     ASSERT_EQ(Text(F::txtReqDescentRate), L"1500.0");
+    ASSERT_EQ(WindowText(Box(C::txtPathAngle)), L"3.0") << "the default, never typed";
+    ASSERT_EQ(WindowText(Box(C::txtPlannedRate)), L"1592") << "300 kt x 318.436 / 60";
     const auto stored = memory.values;
 
     separator = L',';
@@ -167,6 +170,10 @@ TEST_F(EveryoneTest, ASeparatorChangeIsTakenUpAtOnceAndStoresNothing) {
     EXPECT_EQ(Text(F::txtMilesRemaining), L"10") << "the inputs as typed";
     EXPECT_EQ(Text(F::txtSpeed), L"300");
     EXPECT_EQ(memory.values, stored) << "nothing stored for the change";
+    // A default nobody typed over is the default in the new notation, as a fresh start shows it.
+    EXPECT_EQ(WindowText(Box(C::txtPathAngle)), L"3,0");
+    EXPECT_EQ(WindowText(Box(C::txtPlannedRate)), L"1592");
+    EXPECT_EQ(WindowText(Box(C::txtFollowPeriod)), L"1,0");
 
     window->SetInputText(F::txtMilesRemaining, L"7,5"); // read with the new one: 8 miles
     EXPECT_EQ(Text(F::txtMinutesRemaining), L"1,6");
