@@ -29,4 +29,17 @@ private:
     std::map<Field, std::wstring> texts_;
 };
 
+// The four classic inputs as a pilot types them, for what works from them (the profile, the
+// plan) without a calculator behind.
+struct InputTexts {
+    void Enter(const wchar_t* now, const wchar_t* target, const wchar_t* speed,
+               const wchar_t* miles) {
+        texts.SetText(Field::txtAltitudeNow, now);
+        texts.SetText(Field::txtAltitudeTarget, target);
+        texts.SetText(Field::txtSpeed, speed);
+        texts.SetText(Field::txtMilesRemaining, miles);
+    }
+    MapFieldTexts texts;
+};
+
 } // namespace tarnwick

@@ -216,16 +216,7 @@ TEST(PlanSettings, APlaceNotStoredWholeIsNone) {
     }
 }
 
-struct Form {
-    void Enter(const wchar_t* now, const wchar_t* target, const wchar_t* speed,
-               const wchar_t* miles) {
-        texts.SetText(Field::txtAltitudeNow, now);
-        texts.SetText(Field::txtAltitudeTarget, target);
-        texts.SetText(Field::txtSpeed, speed);
-        texts.SetText(Field::txtMilesRemaining, miles);
-    }
-    MapFieldTexts texts;
-};
+using Form = InputTexts;
 
 constexpr wchar_t kRobinLizzi[] = L"ROBIN 60 15000B\r\nLIZZI 30 8000A";
 

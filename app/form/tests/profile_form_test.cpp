@@ -128,16 +128,7 @@ TEST(PanelDesign, EveryAccessKeyOfTheWindowIsItsOwn) {
     EXPECT_EQ(owners[L'c'], L"chkCues");
 }
 
-struct Form {
-    void Enter(const wchar_t* now, const wchar_t* target, const wchar_t* speed,
-               const wchar_t* miles) {
-        texts.SetText(Field::txtAltitudeNow, now);
-        texts.SetText(Field::txtAltitudeTarget, target);
-        texts.SetText(Field::txtSpeed, speed);
-        texts.SetText(Field::txtMilesRemaining, miles);
-    }
-    MapFieldTexts texts;
-};
+using Form = InputTexts;
 
 // 35000 to 3000 ft at 450 kt: 2.5 degrees over 120 NM; 32000 ft at 3 degrees needs 100.5 NM,
 // so start down in 19.5 NM, 2 min 36 s at 7.5 NM a minute. Over 90 NM it is 10.5 NM too late.

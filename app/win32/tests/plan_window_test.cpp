@@ -2,6 +2,7 @@
 // remembers, the activation at start, its keyboard and a screen reader's names, its layout at any
 // size and DPI, its status line announced and a separator change.
 #include "app/win32/tests/plan_fixture.h"
+#include "testing/win32/live_region_watch.h"
 
 #include <cstdlib>
 #include <utility>
@@ -233,15 +234,9 @@ TEST_F(PlanWindowTest, ADpiChangeTakesTheSuggestedRectangleAndPlacesEverythingAf
 
 // Its status line is a live region: a screen reader hears "Plan met" become the line's trouble.
 TEST_F(PlanWindowTest, TheStatusLineIsAnnouncedWhenItChanges) {
-    static std::vector<HWND> announced;
-    announced.clear();
-    HWINEVENTHOOK hook = SetWinEventHook(
-        EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr,
-        [](HWINEVENTHOOK, DWORD, HWND changed, LONG, LONG, DWORD, DWORD) {
-            announced.push_back(changed);
-        },
-        GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
-    ASSERT_NE(hook, nullptr);
+    const LiveRegionWatch watch;
+    ASSERT_TRUE(watch.Watching());
+    std::vector<HWND>& announced = LiveRegionWatch::Announced();
     StoreInputs(L"120", L"450", L"35000");
     Open();
     Key(VK_F3);
@@ -252,7 +247,6 @@ TEST_F(PlanWindowTest, TheStatusLineIsAnnouncedWhenItChanges) {
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
         Settle();
     }
-    UnhookWinEvent(hook);
     EXPECT_EQ(PlanText(P::lblStatus), L"Unable: 10 NM at or above 12000 needs 8.4\u00B0");
     ASSERT_FALSE(announced.empty());
     EXPECT_EQ(announced.back(), Plan(P::lblStatus));

@@ -207,21 +207,12 @@ TEST_F(ProfilePanelTest, ALatePathShowsInDarkRedBesideItsWords) {
     StoreTheDescent();
     ShowPanelAtStart();
     Open();
-    const auto colourOf = [this](C box) {
-        HDC dc = CreateCompatibleDC(nullptr);
-        SetTextColor(dc, RGB(1, 2, 3));
-        SendMessageW(window->Handle(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
-                     reinterpret_cast<LPARAM>(Box(box)));
-        const COLORREF colour = GetTextColor(dc);
-        DeleteDC(dc);
-        return colour;
-    };
-    EXPECT_NE(colourOf(C::txtStartDownIn), RGB(0xB0, 0, 0));
+    EXPECT_NE(TextColourOf(C::txtStartDownIn), RGB(0xB0, 0, 0));
 
     window->SetInputText(F::txtMilesRemaining, L"90");
     EXPECT_EQ(BoxText(C::txtStartDownIn), L"late by 10.5 NM");
-    EXPECT_EQ(colourOf(C::txtStartDownIn), RGB(0xB0, 0, 0));
-    EXPECT_NE(colourOf(C::txtTopOfDescent), RGB(0xB0, 0, 0)) << "only the late figure";
+    EXPECT_EQ(TextColourOf(C::txtStartDownIn), RGB(0xB0, 0, 0));
+    EXPECT_NE(TextColourOf(C::txtTopOfDescent), RGB(0xB0, 0, 0)) << "only the late figure";
 }
 
 } // namespace

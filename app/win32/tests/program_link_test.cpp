@@ -18,6 +18,17 @@ struct Ending {
     bool atomLeft;
 };
 
+// The two ways a user ends the program, both of which release the link.
+const Ending kFileExit{"FileExit",
+                       [](Program& program) {
+                           PostMessageW(program.Window(), WM_COMMAND,
+                                        MAKEWPARAM(int(MenuId::mnuExit), 0), 0);
+                       },
+                       false};
+const Ending kCloseBox{
+    "CloseBox",
+    [](Program& program) { PostMessageW(program.Window(), WM_SYSCOMMAND, SC_CLOSE, 0); }, false};
+
 // Tarnwick.exe beside a running module, and the name of the atom its link would hold.
 class WithModule : public ProgramTest {
 protected:
@@ -99,34 +110,14 @@ TEST_P(WithStalledModule, TheWindowGoesAtOnceAndTheLinkAfterIt) {
     EXPECT_FALSE(AtomHeld()) << "the link was closed before the process ended";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Endings, WithStalledModule,
-    testing::Values(Ending{"FileExit",
-                           [](Program& program) {
-                               PostMessageW(program.Window(), WM_COMMAND,
-                                            MAKEWPARAM(int(MenuId::mnuExit), 0), 0);
-                           },
-                           false},
-                    Ending{"CloseBox",
-                           [](Program& program) {
-                               PostMessageW(program.Window(), WM_SYSCOMMAND, SC_CLOSE, 0);
-                           },
-                           false}),
-    [](const testing::TestParamInfo<Ending>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Endings, WithStalledModule, testing::Values(kFileExit, kCloseBox),
+                         [](const testing::TestParamInfo<Ending>& info) {
+                             return info.param.name;
+                         });
 
 INSTANTIATE_TEST_SUITE_P(
     Endings, ProgramLinkTest,
-    testing::Values(Ending{"FileExit",
-                           [](Program& program) {
-                               PostMessageW(program.Window(), WM_COMMAND,
-                                            MAKEWPARAM(int(MenuId::mnuExit), 0), 0);
-                           },
-                           false},
-                    Ending{"CloseBox",
-                           [](Program& program) {
-                               PostMessageW(program.Window(), WM_SYSCOMMAND, SC_CLOSE, 0);
-                           },
-                           false},
+    testing::Values(kFileExit, kCloseBox,
                     // The check's own check: a killed program cannot release the atom.
                     Ending{"Killed", [](Program& program) { program.Kill(); }, true}),
     [](const testing::TestParamInfo<Ending>& info) { return info.param.name; });

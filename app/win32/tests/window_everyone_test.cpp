@@ -3,6 +3,7 @@
 #include "app/win32/tests/window_fixture.h"
 #include "testing/geometry_printing.h"
 #include "testing/win32/child_process.h"
+#include "testing/win32/live_region_watch.h"
 
 #include <gtest/gtest.h>
 
@@ -29,16 +30,6 @@ protected:
                      reinterpret_cast<LPARAM>(&suggested));
         Settle();
     }
-    // The text colour the window gives a box, as its painting asks for it.
-    COLORREF ColourOf(C box) {
-        HDC dc = CreateCompatibleDC(nullptr);
-        SetTextColor(dc, RGB(1, 2, 3));
-        SendMessageW(window->Handle(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
-                     reinterpret_cast<LPARAM>(Box(box)));
-        const COLORREF colour = GetTextColor(dc);
-        DeleteDC(dc);
-        return colour;
-    }
 };
 
 // The shipped program's manifest: the common controls 6, for the platform's visual styles.
@@ -58,15 +49,9 @@ TEST(Manifest, AsksForTheCommonControlsSix) {
 
 // The status line is a live region: a change of its text is told to a screen reader.
 TEST_F(EveryoneTest, TheStatusLineIsAnnouncedWhenItChanges) {
-    static std::vector<HWND> announced;
-    announced.clear();
-    HWINEVENTHOOK hook = SetWinEventHook(
-        EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr,
-        [](HWINEVENTHOOK, DWORD, HWND changed, LONG, LONG, DWORD, DWORD) {
-            announced.push_back(changed);
-        },
-        GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
-    ASSERT_NE(hook, nullptr);
+    const LiveRegionWatch watch;
+    ASSERT_TRUE(watch.Watching());
+    std::vector<HWND>& announced = LiveRegionWatch::Announced();
     ShowPanelAtStart();
     Open();
     Settle();
@@ -78,7 +63,6 @@ TEST_F(EveryoneTest, TheStatusLineIsAnnouncedWhenItChanges) {
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
         Settle();
     }
-    UnhookWinEvent(hook);
     EXPECT_EQ(WindowText(Box(C::lblStatus)), L"Period: 0.5 to 5 s");
     ASSERT_FALSE(announced.empty());
     EXPECT_EQ(announced.front(), Box(C::lblStatus));
@@ -98,18 +82,18 @@ TEST_F(EveryoneTest, TheLateFigureTakesTheSystemsColoursInHighContrast) {
     window->Show(SW_SHOWNORMAL);
     Settle();
     ASSERT_EQ(WindowText(Box(C::txtStartDownIn)), L"late by 10.5 NM");
-    EXPECT_EQ(ColourOf(C::txtStartDownIn), RGB(0xB0, 0, 0));
+    EXPECT_EQ(TextColourOf(C::txtStartDownIn), RGB(0xB0, 0, 0));
 
     // Wine cannot turn high contrast on: the window is told it through where it reads it.
     highContrast = true;
     SendMessageW(window->Handle(), WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST, 0);
-    const COLORREF inHighContrast = ColourOf(C::txtStartDownIn);
+    const COLORREF inHighContrast = TextColourOf(C::txtStartDownIn);
     highContrast = false;
     SendMessageW(window->Handle(), WM_SYSCOLORCHANGE, 0, 0);
 
     EXPECT_EQ(inHighContrast, GetSysColor(COLOR_WINDOWTEXT));
     EXPECT_EQ(WindowText(Box(C::txtStartDownIn)), L"late by 10.5 NM") << "the words stay";
-    EXPECT_EQ(ColourOf(C::txtStartDownIn), RGB(0xB0, 0, 0)) << "and out of it the red again";
+    EXPECT_EQ(TextColourOf(C::txtStartDownIn), RGB(0xB0, 0, 0)) << "and out of it the red again";
 }
 
 // 96 -> 144 -> 96 dpi with the panel shown: every control where a start at that DPI puts it,

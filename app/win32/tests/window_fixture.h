@@ -68,6 +68,16 @@ protected:
     }
 
     HWND Box(ControlId id) const { return window->Control(id); }
+    // The text colour the window gives a box, as its painting asks for it.
+    COLORREF TextColourOf(ControlId box) const {
+        HDC dc = CreateCompatibleDC(nullptr);
+        SetTextColor(dc, RGB(1, 2, 3));
+        SendMessageW(window->Handle(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                     reinterpret_cast<LPARAM>(Box(box)));
+        const COLORREF colour = GetTextColor(dc);
+        DeleteDC(dc);
+        return colour;
+    }
     HWND Focus() const { return GetFocus(); }
     std::wstring Text(Field field) { return window->Texts().Text(field); }
     void Stored(const wchar_t* key, const wchar_t* value) {
