@@ -13,4 +13,11 @@ std::wstring WindowText(HWND window) {
     return text;
 }
 
+bool SetWindowTextIfChanged(HWND window, const std::wstring& text) {
+    if (WindowText(window) == text)
+        return false;
+    SetWindowTextW(window, text.c_str());
+    return true;
+}
+
 } // namespace tarnwick

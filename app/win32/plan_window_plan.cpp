@@ -7,15 +7,6 @@
 #include <commctrl.h>
 
 namespace tarnwick {
-namespace {
-
-void SetTextIfChanged(HWND box, const std::wstring& text) {
-    if (WindowText(box) != text)
-        SetWindowTextW(box, text.c_str());
-}
-
-} // namespace
-
 void PlanWindow::Load() {
     settings_ = LoadPlanSettings(store_);
 }
@@ -49,12 +40,10 @@ Plan PlanWindow::Recalculate() {
 
 void PlanWindow::ShowPlan(const PlanTexts& texts) {
     for (const PlanOutput& output : PlanOutputs())
-        SetTextIfChanged(Control(output.box), texts.*output.text);
+        SetWindowTextIfChanged(Control(output.box), texts.*output.text);
     HWND status = Control(PlanControlId::lblStatus);
-    if (WindowText(status) != texts.status) {
-        SetWindowTextW(status, texts.status.c_str());
+    if (SetWindowTextIfChanged(status, texts.status))
         LiveRegions::Changed(status);
-    }
     ShowRows(texts.rows);
 }
 

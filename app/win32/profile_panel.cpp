@@ -21,11 +21,6 @@ bool PanelLabelsFit(HFONT font, UINT dpi) {
         dpi, LabelRoom::DesignedWidth);
 }
 
-void SetTextIfChanged(HWND box, const std::wstring& text) {
-    if (WindowText(box) != text)
-        SetWindowTextW(box, text.c_str());
-}
-
 UniqueFont PanelLabelFont(UINT dpi) {
     return CreateFittingFont(dpi, [dpi](HFONT font) { return PanelLabelsFit(font, dpi); });
 }
@@ -141,7 +136,7 @@ std::optional<double> ProfilePanel::Update(const FieldTexts& classic, const SimA
         return profile.secondsToStartDown; // its boxes are brought up to date when shown
     const ProfileTexts& texts = profile.texts;
     for (const ProfileOutput& output : ProfileOutputs())
-        SetTextIfChanged(Control(output.box), texts.*output.text);
+        SetWindowTextIfChanged(Control(output.box), texts.*output.text);
     if (late_ != texts.late) {
         late_ = texts.late;
         InvalidateRect(Control(ControlId::txtStartDownIn), nullptr, TRUE);
@@ -152,8 +147,8 @@ std::optional<double> ProfilePanel::Update(const FieldTexts& classic, const SimA
 void ProfilePanel::ShowSpeeds(const std::wstring& groundSpeed, const std::wstring& verticalSpeed) {
     if (!Made())
         return;
-    SetTextIfChanged(Control(ControlId::txtGroundSpeed), groundSpeed);
-    SetTextIfChanged(Control(ControlId::txtVerticalSpeed), verticalSpeed);
+    SetWindowTextIfChanged(Control(ControlId::txtGroundSpeed), groundSpeed);
+    SetWindowTextIfChanged(Control(ControlId::txtVerticalSpeed), verticalSpeed);
 }
 
 void ProfilePanel::ShowStatus(const StatusLines& status) {
@@ -161,10 +156,8 @@ void ProfilePanel::ShowStatus(const StatusLines& status) {
         return;
     for (const auto& [line, text] : {std::pair(ControlId::lblStatus, &status.first),
                                      std::pair(ControlId::lblStatusDetail, &status.second)}) {
-        if (WindowText(Control(line)) != *text) {
-            SetWindowTextW(Control(line), text->c_str());
+        if (SetWindowTextIfChanged(Control(line), *text))
             LiveRegions::Changed(Control(line));
-        }
     }
     if (statusTip_ != nullptr && statusTipText_ != status.second) {
         statusTipText_ = status.second;
