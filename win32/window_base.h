@@ -34,6 +34,17 @@ protected:
         return RegisterClassExW(&windowClass) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
     }
 
+    // A class of the face the program's windows share, a dialog's: the arrow cursor and the
+    // system's button-face colour behind the controls.
+    static bool RegisterWindowClass(HINSTANCE instance, const wchar_t* className) {
+        WNDCLASSEXW windowClass{};
+        windowClass.hInstance = instance;
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+        windowClass.lpszClassName = className;
+        return RegisterWindowClass(windowClass);
+    }
+
     // Creates a window of a class registered above, with this object as its handler from its
     // first message (WM_NCCREATE) to its last (WM_NCDESTROY). False when it was not created.
     // A menu given here is the window's from its creation on.

@@ -35,12 +35,7 @@ MainWindow::~MainWindow() {
 
 bool MainWindow::Create(HINSTANCE instance) {
     instance_ = instance;
-    WNDCLASSEXW windowClass{};
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    windowClass.lpszClassName = kClassName;
-    if (!RegisterWindowClass(windowClass))
+    if (!RegisterWindowClass(instance, kClassName))
         return false;
     const SIZE size = MainWindowSize(kStyle, kExStyle, GetDpiForSystem(), false);
     // Made with the window, so that its frame is laid out once. The window owns it from then on,

@@ -121,12 +121,7 @@ void PlanWindow::ChangeShown(bool shown, bool activate) {
 }
 
 bool PlanWindow::Make() {
-    WNDCLASSEXW windowClass{};
-    windowClass.hInstance = instance_;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    windowClass.lpszClassName = kClassName;
-    if (!RegisterWindowClass(windowClass))
+    if (!RegisterWindowClass(instance_, kClassName))
         return false;
     // The list's class is the common controls' own, registered only when it is first needed.
     const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_LISTVIEW_CLASSES};

@@ -19,12 +19,7 @@ bool StandinWindow::Create(HINSTANCE instance) {
         return false;
     // The module's class name is plain ASCII.
     const std::wstring className(options_.windowClass.begin(), options_.windowClass.end());
-    WNDCLASSEXW windowClass{};
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    windowClass.lpszClassName = className.c_str();
-    if (!RegisterWindowClass(windowClass))
+    if (!RegisterWindowClass(instance, className.c_str()))
         return false;
     constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
     const SIZE client = withForm_ ? StandinForm::ClientSize() : SIZE{404, 81};
