@@ -117,11 +117,12 @@ TEST(DescentPlan, AConstraintBelowTenThousandFeetComesBeforeTheSlowDown) {
 }
 
 // 14000 at 30 NM is above the plain path's 12553: a steeper piece from the fix, 366.7 ft per NM
-// (3.45°); then 21000 ft at 318.436: 95.95. 24.05 NM at 450 kt: 192 s; 21000 ft over 12 min.
+// (3.45°); then 21000 ft at 318.436: 95.95. 24.05 NM at 450 kt: 192 s. At 35000 ft the aircraft
+// is above 14000 already: nothing to lose for it.
 TEST(DescentPlan, ABottomLimitAboveThePathMakesASteeperPiece) {
     const Plan plan = Work(L"30 14000A");
     EXPECT_EQ(Figures(plan), (Shown{L"95.9", L"24.1", L"3:12", L"", L"2388",
-                                    L"30 NM, at or above 14000", L"1750", L"2.2", L"Plan met"}));
+                                    L"30 NM, at or above 14000", L"0", L"0.0", L"Plan met"}));
     EXPECT_EQ(NoteOf(plan, L"30"), L"binds");
 }
 
@@ -192,27 +193,30 @@ TEST(DescentPlan, SaysWhyAPlanIsUnable) {
 }
 
 // A nearer constraint that is unable is no place to bend the piece to a farther one: bent at its
-// 50 ft, the path would fall going outward.
+// 50 ft, the path would fall going outward. The status names the unable one nearest the
+// aircraft.
 TEST(DescentPlan, AnUnableConstraintIsNoBend) {
     const Plan plan = Work(L"10 12000A\n4 50");
-    EXPECT_EQ(plan.texts.status, L"Unable: 4 NM would need a climb");
+    EXPECT_EQ(plan.texts.status, L"Unable: 10 NM at or above 12000 needs 8.4\u00B0");
+    EXPECT_EQ(NoteOf(plan, L"4"), L"would need a climb");
     EXPECT_EQ(plan.path, (std::vector<PathPoint>{{0, 3000}, {10, 12000}}));
 }
 
 // Exactly 6.0°: 6076.12 x tan 6° = 638.6 ft per NM is allowed; a foot more over 10 NM is not.
 TEST(DescentPlan, SixDegreesIsJudgedExactly) {
     EXPECT_EQ(Work(L"10 9386A").texts.status, L"Plan met");
-    EXPECT_EQ(Work(L"10 9387A").texts.status, L"Unable: 10 NM at or above 9387 needs 6.0\u00B0");
+    EXPECT_EQ(Work(L"10 9387A").texts.status,
+              L"Unable: 10 NM at or above 9387 needs more than 6.0\u00B0");
 }
 
 // At 45 NM, 15000 ft, 300 kt: ROBIN lies behind; the top of descent is where the plain path
-// reaches 15000 ft, 37.68 NM; 7.32 NM at 300 kt is 88 s; 2447 ft to LIZZI's 12553 over 3 min.
+// reaches 15000 ft, 37.68 NM; 7.32 NM at 300 kt is 88 s; LIZZI's 8000 is below the aircraft.
 TEST(DescentPlan, ConstraintsBehindTheAircraftArePassed) {
     const Plan plan = Work(L"ROBIN 60 15000B\nLIZZI 30 8000A", false, Flight(45, 300, 15000));
     EXPECT_EQ(NoteOf(plan, L"60"), L"passed");
     EXPECT_EQ(PathOf(plan, L"30"), L"12553");
     EXPECT_EQ(Figures(plan), (Shown{L"37.7", L"7.3", L"1:28", L"", L"1592",
-                                    L"LIZZI, at or above 8000", L"816", L"1.5", L"Plan met"}));
+                                    L"LIZZI, at or above 8000", L"0", L"0.0", L"Plan met"}));
 }
 
 // Past the top of descent on a held level the rate on path is 0 and the height above it shows;
@@ -254,8 +258,9 @@ TEST(DescentPlan, ReadsFlightLevelsLowerCaseAndTheUsersSeparator) {
 
 TEST(ReadConstraints, NamesTheLineThatIsNotUnderstood) {
     const std::vector<std::pair<const wchar_t*, const wchar_t*>> cases{
-        {L"60", L"Line 1 not understood: a distance and an altitude are expected, after an "
-                L"optional fix name"},
+        {L"ROBIN 60 15000B X",
+         L"Line 1 not understood: a distance and an altitude are expected, after "
+         L"an optional fix name"},
         {L"\nROBIN LIZZI 60 15000B",
          L"Line 2 not understood: a distance and an altitude are expected, after an optional fix "
          L"name"},
@@ -316,7 +321,8 @@ TEST(DescentPlan, MissingInputsLeaveTheFiguresBlank) {
     noTarget.altitudeTarget.reset();
     EXPECT_EQ(Work(L"30 8000A", false, noTarget).texts.topOfDescent, L"");
     EXPECT_TRUE(Work(L"30 8000A", false, noTarget).hasFigures);
-    EXPECT_EQ(Work(L"30 8000A", false, Flight(120, 450, 35000, 3000, 12)).texts.status, L"");
+    EXPECT_EQ(Work(L"30 8000A", false, Flight(120, 450, 35000, 3000, 12)).texts.status,
+              L"Planned angle: 0.1 to 10\u00B0");
     ProfileInputs noSpeed = Flight();
     noSpeed.speed.reset();
     const Plan plan = Work(L"30 8000A", false, noSpeed);

@@ -158,4 +158,9 @@ std::wstring FormatMinutesSeconds(double seconds) {
            DecimalText(secondsPastMinute);
 }
 
+std::wstring PathAngleRangeNote(wchar_t decimalSeparator) {
+    return L"Planned angle: " + FormatFixed(kShallowestPathAngle, 1, decimalSeparator) + L" to " +
+           FormatFixed(kSteepestPathAngle, 0, decimalSeparator) + L"\u00B0";
+}
+
 } // namespace tarnwick

@@ -15,6 +15,9 @@ inline constexpr double kDefaultPathAngle = 3.0;
 inline constexpr double kShallowestPathAngle = 0.1;
 inline constexpr double kSteepestPathAngle = 10.0;
 
+// "Planned angle: 0.1 to 10°", in the user's notation: what a planned angle outside them shows.
+std::wstring PathAngleRangeNote(wchar_t decimalSeparator);
+
 // The classic boxes' four input texts and the planned angle's text.
 struct ProfileInputTexts {
     std::wstring altitudeNow;

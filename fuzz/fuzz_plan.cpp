@@ -1,8 +1,10 @@
 // The descent plan over any constraint text and any inputs: no crash, a path that never falls
-// going outward, and a plan said to be met whose every constraint ahead holds on that path.
+// going outward, and a plan said to be met whose every constraint ahead holds on that path and,
+// with the slow-down to fly, that holds 10,000 ft for as long as the slow-down takes.
 #include "calc/descent_plan.h"
 #include "fuzz/fuzz_input.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -37,6 +39,19 @@ double FeetOn(const std::vector<PathPoint>& path, double miles, double rise) {
     return path.back().feet + rise * (miles - path.back().miles);
 }
 
+// The longest stretch the path holds exactly 10,000 ft.
+double LongestAtTenThousand(const std::vector<PathPoint>& path) {
+    double longest = 0;
+    double stretch = 0;
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        const bool level =
+            path[i - 1].feet == kSlowDownAltitude && path[i].feet == kSlowDownAltitude;
+        stretch = level ? stretch + path[i].miles - path[i - 1].miles : 0;
+        longest = std::max(longest, stretch);
+    }
+    return longest;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -61,12 +76,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const double rise = kFeetPerNauticalMile * std::tan(*inputs.pathAngle * 3.14159265358979 / 180);
     for (const PlanConstraint& c : ReadConstraints(lines, separator).constraints) {
-        if (c.miles >= *inputs.milesRemaining)
+        if (c.miles > *inputs.milesRemaining)
             continue; // passed
         const double feet = FeetOn(path, c.miles, rise);
         const double room = 1e-6 * std::max(1.0, std::fabs(feet));
         Check(!c.lower || feet >= *c.lower - room);
         Check(!c.upper || feet <= *c.upper + room);
+    }
+    // A speed past any aircraft's is no speed to the plan: it has no slow-down then.
+    if (slowDown && inputs.speed && std::isfinite(*inputs.speed) && *inputs.speed < 1e9 &&
+        *inputs.speed > kSlowDownSpeed &&
+        *inputs.altitudeTarget<kSlowDownAltitude&& * inputs.altitudeNow> kSlowDownAltitude) {
+        const double miles = (*inputs.speed - kSlowDownSpeed) / kSlowDownKnotsPerMile;
+        Check(LongestAtTenThousand(path) >= miles * (1 - 1e-9));
     }
     return 0;
 }

@@ -84,8 +84,7 @@ std::wstring PathAngleNote(const std::wstring& pathAngle, wchar_t decimalSeparat
     const auto angle = ParseNumber(pathAngle, decimalSeparator);
     if (!angle || (*angle >= kShallowestPathAngle && *angle <= kSteepestPathAngle))
         return {};
-    return L"Planned angle: " + FormatFixed(kShallowestPathAngle, 1, decimalSeparator) + L" to " +
-           FormatFixed(kSteepestPathAngle, 0, decimalSeparator) + L"\u00B0";
+    return PathAngleRangeNote(decimalSeparator);
 }
 
 std::span<const ProfileOutput> ProfileOutputs() {

@@ -166,18 +166,42 @@ const wchar_t kTenConstraints[] = L"ALPHA 110 FL250B\nBRAVO 95 FL210A\nCHARLIE 8
                                   L"DELTA 70 15000A\nECHO 60 13000B\nFOXTROT 50 11000A13000B\n"
                                   L"GOLF 40 9000B\nHOTEL 30 7000A\nINDIA 20 6000B\nJULIET 10 4000";
 
+// As many as a plan takes: a window every 1.2 NM about the planned path, alternately a floor
+// 1000 ft below it and a ceiling 1000 ft above, so that the path bends and holds.
+std::wstring HundredConstraints() {
+    std::wstring lines;
+    for (int i = 100; i >= 1; --i) {
+        const double miles = i * 1.2;
+        const int feet = static_cast<int>(3000 + miles * 318) / 100 * 100;
+        lines += L"WP" + std::to_wstring(i) + L" " + std::to_wstring(i * 12 / 10) + L"." +
+                 std::to_wstring(i * 12 % 10) + L" " +
+                 (i % 2 == 0 ? std::to_wstring(feet - 1000) + L"A"
+                             : std::to_wstring(feet + 1000) + L"B") +
+                 L"\n";
+    }
+    return lines;
+}
+
+const wchar_t* Constraints(std::int64_t count) {
+    static const std::wstring hundred = HundredConstraints();
+    return count == 10 ? kTenConstraints : hundred.c_str();
+}
+
 void PlanTarnwick(benchmark::State& state) {
     const ProfileInputs inputs{35000.0, 3000.0, 450.0, 120.0, 3.0};
+    const wchar_t* constraints = Constraints(state.range(0));
     for (auto _ : state)
-        benchmark::DoNotOptimize(WorkOutPlan(inputs, kTenConstraints, true, L'.'));
+        benchmark::DoNotOptimize(WorkOutPlan(inputs, constraints, true, L'.'));
 }
 
 // The plain way to the same texts: each line's numbers scanned with the C library, and as many
 // figures printed as the plan shows, with no path between them.
 void PlanFloor(benchmark::State& state) {
+    const wchar_t* constraints = Constraints(state.range(0));
+    const auto figures = static_cast<int>(state.range(0)) + 8;
     for (auto _ : state) {
         double total = 0;
-        for (const wchar_t* line = kTenConstraints; line != nullptr && *line != L'\0';) {
+        for (const wchar_t* line = constraints; line != nullptr && *line != L'\0';) {
             wchar_t fix[16];
             double miles = 0;
             double feet = 0;
@@ -186,7 +210,7 @@ void PlanFloor(benchmark::State& state) {
             line = std::wcschr(line, L'\n');
             line = line != nullptr ? line + 1 : nullptr;
         }
-        for (int figure = 0; figure < 10 + 8; ++figure) {
+        for (int figure = 0; figure < figures; ++figure) {
             wchar_t text[32];
             std::swprintf(text, std::size(text), L"%.1f", total + figure);
             benchmark::DoNotOptimize(std::wstring(text));
@@ -202,8 +226,8 @@ BENCHMARK(FormatFixedTarnwick)->DenseRange(0, 1);
 BENCHMARK(FormatFixedFloor)->DenseRange(0, 1);
 BENCHMARK(BlockWalkTarnwick);
 BENCHMARK(BlockWalkFloor);
-BENCHMARK(PlanTarnwick);
-BENCHMARK(PlanFloor);
+BENCHMARK(PlanTarnwick)->Arg(10)->Arg(100);
+BENCHMARK(PlanFloor)->Arg(10)->Arg(100);
 
 // Keeps each benchmark's median and prints the pairs as rows.
 class RowReporter : public benchmark::BenchmarkReporter {
@@ -227,7 +251,11 @@ public:
         Print("FormatFixed, minutes", "FormatFixed", 0, "-");
         Print("FormatFixed, the largest value", "FormatFixed", 1, "-");
         Print("walk of a full block", "BlockWalk", -1, "-");
-        Print("descent plan, ten constraints", "Plan", -1, "value:5000");
+        Print("descent plan, ten constraints", "Plan", 10, "value:5000");
+        Print("descent plan, a hundred constraints", "Plan", 100, "value:50000");
+        // n log n from 10 to 100 is 20 times as much.
+        std::printf("descent plan, growth from 10 to 100 constraints\t%.4g\t%.4g\tns\tratio:20\n",
+                    medians_["PlanTarnwick/100"], medians_["PlanTarnwick/10"]);
     }
 
 private:

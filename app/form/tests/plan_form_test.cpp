@@ -280,8 +280,8 @@ INSTANTIATE_TEST_SUITE_P(
              L"3.1",
              L"Plan met"}},
         // 12553 at 30 NM is below 14000: a steeper piece from the fix to 14000 at 30 NM; on at g,
-        // 35000 at 30 + 21000 / g = 95.9 NM, 24.1 NM ahead, 192 s at 450 kt. To it: 21000 ft over
-        // 90 NM, 12 min, 1750 ft/min, atan(21000 / 546851) = 2.2 degrees.
+        // 35000 at 30 + 21000 / g = 95.9 NM, 24.1 NM ahead, 192 s at 450 kt. At 35000 ft the
+        // aircraft is above 14000 already: nothing to lose for it.
         FigureCase{L"120",
                    L"450",
                    L"35000",
@@ -293,17 +293,17 @@ INSTANTIATE_TEST_SUITE_P(
                     L"",
                     L"2388",
                     L"30 NM, at or above 14000",
-                    L"1750",
-                    L"2.2",
+                    L"0",
+                    L"0.0",
                     L"Plan met"}},
         // ROBIN is behind at 45 NM; the path is the plain one at g, 15000 ft at 12000 / g = 37.7
-        // NM, 7.3 NM ahead, 88 s at 300 kt; 300 kt makes 1592 ft/min on it. To LIZZI: 15000 -
-        // 12553 = 2447 ft over 15 NM, 3 min, 816 ft/min, atan(2447 / 91142) = 1.5 degrees.
+        // NM, 7.3 NM ahead, 88 s at 300 kt; 300 kt makes 1592 ft/min on it. LIZZI's 8000 is below
+        // the aircraft: nothing to lose for it. A passed constraint has no path.
         FigureCase{L"45",
                    L"300",
                    L"15000",
                    kRobinLizzi,
-                   {{{L"ROBIN", L"60", L"at or below 15000", L"22106", L"passed"},
+                   {{{L"ROBIN", L"60", L"at or below 15000", L"", L"passed"},
                      {L"LIZZI", L"30", L"at or above 8000", L"12553", L""}},
                     L"37.7",
                     L"7.3",
@@ -311,8 +311,8 @@ INSTANTIATE_TEST_SUITE_P(
                     L"",
                     L"1592",
                     L"LIZZI, at or above 8000",
-                    L"816",
-                    L"1.5",
+                    L"0",
+                    L"0.0",
                     L"Plan met"}}));
 
 // What the profile does, the plan does: an empty angle is 3 degrees, and what the simulator says

@@ -104,8 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {P::txtAbovePath, L""},
                    {P::txtRateOnPath, L"2388"},
                    {P::txtNextConstraint, L"30 NM, at or above 14000"},
-                   {P::txtRateToNext, L"1750"},
-                   {P::txtAngleToNext, L"2.2"},
+                   {P::txtRateToNext, L"0"},
+                   {P::txtAngleToNext, L"0.0"},
                    {P::lblStatus, L"Plan met"}},
                   {{L"", L"30", L"at or above 14000", L"14000", L"binds"}}},
         // 9000 ft over 10 NM: atan(900 / 6076.12) = 8.4 degrees.
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   false},
         // At 45 NM, 15000 ft, 300 kt ROBIN is behind; 15000 ft at 12000 / g = 37.7 NM, 7.3 NM on,
-        // 88 s; 300 kt makes 1592 ft/min at 3 degrees; 2447 ft to LIZZI's 12553 in 3 min.
+        // 88 s; 300 kt makes 1592 ft/min at 3 degrees; LIZZI's 8000 is below the aircraft.
         TypedPlan{"RobinPassed",
                   L"45",
                   L"300",
@@ -142,10 +142,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {P::txtAbovePath, L""},
                    {P::txtRateOnPath, L"1592"},
                    {P::txtNextConstraint, L"LIZZI, at or above 8000"},
-                   {P::txtRateToNext, L"816"},
-                   {P::txtAngleToNext, L"1.5"},
+                   {P::txtRateToNext, L"0"},
+                   {P::txtAngleToNext, L"0.0"},
                    {P::lblStatus, L"Plan met"}},
-                  {{L"ROBIN", L"60", L"at or below 15000", L"22106", L"passed"},
+                  {{L"ROBIN", L"60", L"at or below 15000", L"", L"passed"},
                    {L"LIZZI", L"30", L"at or above 8000", L"12553", L""}}}),
     [](const testing::TestParamInfo<TypedPlan>& info) { return std::string(info.param.name); });
 

@@ -1,0 +1,272 @@
+// Reading the constraint lines: the words of a line, fix names, distances and altitudes, and
+// what the plan says when a line is not understood.
+#include "calc/plan_lines.h"
+
+#include "calc/number_text.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+namespace tarnwick {
+namespace {
+
+constexpr double kFeetPerFlightLevel = 100;
+
+// Every space Unicode has (its space separators, the line and paragraph separators and the
+// controls that part words): a chart pasted from a PDF brings no-break and thin spaces.
+bool IsSpace(wchar_t c) {
+    switch (c) {
+    case L'\t':
+    case L'\n':
+    case L'\v':
+    case L'\f':
+    case L'\r':
+    case L' ':
+    case L'\u0085':
+    case L'\u00A0':
+    case L'\u1680':
+    case L'\u2028':
+    case L'\u2029':
+    case L'\u202F':
+    case L'\u205F':
+    case L'\u3000':
+        return true;
+    default:
+        return c >= L'\u2000' && c <= L'\u200A';
+    }
+}
+
+// The words of a line; a line has three at most, so a fourth only says there are too many.
+struct Tokens {
+    std::array<std::wstring_view, 4> words;
+    std::size_t count = 0;
+
+    explicit Tokens(std::wstring_view line) {
+        std::size_t at = 0;
+        while (at < line.size() && count < words.size()) {
+            while (at < line.size() && IsSpace(line[at]))
+                ++at;
+            std::size_t end = at;
+            while (end < line.size() && !IsSpace(line[end]))
+                ++end;
+            if (end > at)
+                words[count++] = line.substr(at, end - at);
+            at = end;
+        }
+    }
+};
+
+bool IsAsciiLetter(wchar_t c) {
+    return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z');
+}
+bool IsAsciiDigit(wchar_t c) {
+    return c >= L'0' && c <= L'9';
+}
+wchar_t Upper(wchar_t c) {
+    return (c >= L'a' && c <= L'z') ? static_cast<wchar_t>(c - L'a' + L'A') : c;
+}
+
+bool IsFixName(std::wstring_view word) {
+    if (word.empty() || word.size() > kLongestFixName || !IsAsciiLetter(word[0]))
+        return false;
+    return std::all_of(word.begin(), word.end(),
+                       [](wchar_t c) { return IsAsciiLetter(c) || IsAsciiDigit(c); });
+}
+
+// Feet at `at` in `word`: digits, or "FL" and digits (a flight level counts as 100 ft, with no
+// pressure correction). Moves `at` past what it read.
+std::optional<double> ReadFeet(std::wstring_view word, std::size_t& at) {
+    double scale = 1;
+    if (at + 1 < word.size() && Upper(word[at]) == L'F' && Upper(word[at + 1]) == L'L') {
+        scale = kFeetPerFlightLevel;
+        at += 2;
+    }
+    const std::size_t first = at;
+    double value = 0;
+    while (at < word.size() && IsAsciiDigit(word[at]) && at - first < 9)
+        value = value * 10 + (word[at++] - L'0');
+    if (at == first || (at < word.size() && IsAsciiDigit(word[at])))
+        return std::nullopt;
+    return value * scale;
+}
+
+// "15000", "15000A", "15000B", "11000A13000B", "13000B11000A", with FL wherever feet may stand.
+bool ReadAltitude(std::wstring_view word, std::optional<double>& lower,
+                  std::optional<double>& upper) {
+    std::size_t at = 0;
+    wchar_t previous = 0;
+    for (int part = 0; part < 2 && at < word.size(); ++part) {
+        const auto feet = ReadFeet(word, at);
+        if (!feet)
+            return false;
+        const wchar_t kind = at < word.size() ? Upper(word[at]) : 0;
+        if (kind == 0 && part == 0) { // "at": both limits
+            lower = upper = feet;
+            return true;
+        }
+        if ((kind != L'A' && kind != L'B') || kind == previous)
+            return false;
+        ++at;
+        (kind == L'A' ? lower : upper) = feet;
+        previous = kind;
+    }
+    return at == word.size();
+}
+
+// A distance as typed. Plain digits with a separator are most of what pilots write, and come
+// out exactly as ParseNumber gives them: a whole number of up to 15 digits over a power of ten
+// is one correctly rounded division.
+std::optional<double> Distance(std::wstring_view word, wchar_t decimalSeparator) {
+    constexpr double kPowers[] = {1,   1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::int64_t digits = 0;
+    int count = 0;
+    int decimals = -1;
+    for (const wchar_t c : word) {
+        if (c == decimalSeparator && decimals < 0) {
+            decimals = 0;
+        } else if (IsAsciiDigit(c) && count < 15) {
+            digits = digits * 10 + (c - L'0');
+            ++count;
+            if (decimals >= 0)
+                ++decimals;
+        } else {
+            return ParseNumber(word, decimalSeparator); // anything else, the general way
+        }
+    }
+    if (count == 0)
+        return ParseNumber(word, decimalSeparator);
+    return static_cast<double>(digits) / kPowers[std::max(decimals, 0)];
+}
+
+bool IsDistance(std::wstring_view word, wchar_t decimalSeparator) {
+    const auto miles = Distance(word, decimalSeparator);
+    return miles && std::isfinite(*miles);
+}
+
+// A word as the status quotes it: a long one cut, so that a pasted page stays one line.
+std::wstring Quoted(std::wstring_view word) {
+    std::wstring quoted = L"\"";
+    quoted.append(word.substr(0, kLongestQuotedWord));
+    if (word.size() > kLongestQuotedWord)
+        quoted.push_back(L'\u2026');
+    quoted.push_back(L'"');
+    return quoted;
+}
+
+// A distance alone, or a fix name and a distance: all there but the altitude.
+bool OnlyTheAltitudeIsMissing(const Tokens& tokens, wchar_t decimalSeparator) {
+    const auto& words = tokens.words;
+    if (tokens.count == 1)
+        return IsDistance(words[0], decimalSeparator);
+    return tokens.count == 2 && IsFixName(words[0]) && !IsDistance(words[0], decimalSeparator) &&
+           IsDistance(words[1], decimalSeparator);
+}
+
+// Why a line is not understood; empty when it is.
+std::wstring ReadLine(const Tokens& tokens, wchar_t decimalSeparator, PlanConstraint& read) {
+    const auto& words = tokens.words;
+    if (OnlyTheAltitudeIsMissing(tokens, decimalSeparator))
+        return L"an altitude is missing";
+    if (tokens.count < 2 || tokens.count > 3)
+        return L"a distance and an altitude are expected, after an optional fix name";
+    std::size_t next = 0;
+    if (tokens.count == 3) {
+        if (!IsFixName(words[0]))
+            return Quoted(words[0]) +
+                   L" is not a fix name (a letter, then letters and digits, 12 at most)";
+        read.fix = std::wstring(words[next++]);
+    }
+    const auto miles = Distance(words[next], decimalSeparator);
+    if (!miles || !std::isfinite(*miles))
+        return Quoted(words[next]) + L" is not a distance in NM";
+    if (*miles <= 0)
+        return L"the distance must be above 0";
+    read.distanceText = std::wstring(words[next++]);
+    read.miles = *miles;
+    if (!ReadAltitude(words[next], read.lower, read.upper))
+        return Quoted(words[next]) +
+               L" is not an altitude (15000, 15000A, 15000B, 11000A13000B or FL150)";
+    return {};
+}
+
+} // namespace
+
+ConstraintLines ReadConstraints(std::wstring_view text, wchar_t decimalSeparator) {
+    ConstraintLines lines;
+    int number = 0;
+    std::size_t at = 0;
+    while (at <= text.size()) {
+        const std::size_t end = std::min(text.find(L'\n', at), text.size());
+        const std::wstring_view line = text.substr(at, end - at);
+        ++number;
+        at = end + 1;
+        const Tokens tokens(line);
+        if (tokens.count == 0)
+            continue;
+        std::wstring wrong;
+        PlanConstraint read;
+        if (lines.constraints.size() == kMostPlanConstraints)
+            wrong = L"at most " + FormatWhole(static_cast<std::int32_t>(kMostPlanConstraints)) +
+                    L" constraints";
+        else
+            wrong = ReadLine(tokens, decimalSeparator, read);
+        if (!wrong.empty()) {
+            lines.constraints.clear();
+            lines.error = L"Line " + FormatWhole(number) + L" not understood: " + wrong;
+            return lines;
+        }
+        lines.constraints.push_back(std::move(read));
+    }
+    return lines;
+}
+
+// A limit the pilot wrote is a whole number already, which needs no rounding: its digits go
+// straight in.
+void AppendFeet(std::wstring& text, double feet, wchar_t decimalSeparator) {
+    if (feet != std::trunc(feet) || std::fabs(feet) >= 1e15) {
+        text += FormatFixed(feet, 0, decimalSeparator);
+        return;
+    }
+    wchar_t digits[24];
+    int count = 0;
+    for (auto rest = static_cast<std::uint64_t>(std::fabs(feet)); rest > 0 || count == 0;
+         rest /= 10)
+        digits[count++] = static_cast<wchar_t>(L'0' + rest % 10);
+    if (feet < 0)
+        text.push_back(L'-');
+    while (count > 0)
+        text.push_back(digits[--count]);
+}
+
+std::wstring FeetText(double feet, wchar_t decimalSeparator) {
+    std::wstring text;
+    AppendFeet(text, feet, decimalSeparator);
+    return text;
+}
+
+std::wstring ConstraintWords(std::optional<double> lower, std::optional<double> upper,
+                             wchar_t decimalSeparator) {
+    std::wstring words;
+    words.reserve(32);
+    if (lower && upper && *lower == *upper) {
+        words.append(L"at ");
+        AppendFeet(words, *lower, decimalSeparator);
+    } else if (lower && upper) {
+        words.append(L"between ");
+        AppendFeet(words, *lower, decimalSeparator);
+        words.append(L" and ");
+        AppendFeet(words, *upper, decimalSeparator);
+    } else if (lower) {
+        words.append(L"at or above ");
+        AppendFeet(words, *lower, decimalSeparator);
+    } else {
+        words.append(L"at or below ");
+        AppendFeet(words, upper.value_or(0), decimalSeparator);
+    }
+    return words;
+}
+
+} // namespace tarnwick

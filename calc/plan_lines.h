@@ -1,0 +1,47 @@
+// The pilot's constraint lines, one a line, and the words the plan says of a constraint.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarnwick {
+
+// So many constraints a plan takes at most: more than any arrival has, few enough that the plan
+// is worked out far within a frame however much text is pasted.
+inline constexpr std::size_t kMostPlanConstraints = 100;
+// A word the status quotes is cut after so many characters.
+inline constexpr std::size_t kLongestQuotedWord = 20;
+inline constexpr std::size_t kLongestFixName = 12;
+
+// One constraint as the pilot wrote it: "ROBIN 60 15000B" is ROBIN, 60 NM from the fix (the
+// same fix and DME station as Miles Remaining), at or below 15000 ft.
+struct PlanConstraint {
+    std::wstring fix;            // empty when the line names none
+    std::wstring distanceText;   // as typed, for the list and the status line
+    double miles = 0;            // above 0
+    std::optional<double> lower; // feet: at or above
+    std::optional<double> upper; // feet: at or below; "at" is both the same
+};
+
+// The lines of the constraints box, blank lines skipped, words parted by any Unicode space. A
+// line that is not understood makes `error` "Line N not understood: " and what is wrong, and
+// `constraints` empty: a plan that silently dropped a constraint would be worse than none. The
+// reading stops there, and at the line after the last constraint a plan takes.
+struct ConstraintLines {
+    std::vector<PlanConstraint> constraints; // in the order written
+    std::wstring error;
+};
+ConstraintLines ReadConstraints(std::wstring_view text, wchar_t decimalSeparator);
+
+// "at 15000", "at or above 8000", "at or below 15000", "between 11000 and 13000".
+std::wstring ConstraintWords(std::optional<double> lower, std::optional<double> upper,
+                             wchar_t decimalSeparator = L'.');
+
+// Whole feet, rounded as the profile rounds, after `text`.
+void AppendFeet(std::wstring& text, double feet, wchar_t decimalSeparator);
+std::wstring FeetText(double feet, wchar_t decimalSeparator);
+
+} // namespace tarnwick
