@@ -1,0 +1,94 @@
+// One change's figures: the plan's start-down point in the panel while the plan has figures,
+// the profile's otherwise, and the same point for the cues. At 3° the path rises 318.436 ft per
+// NM: from 35000 ft to a fix at 3000 ft it starts 100.49 NM out.
+#include "app/presenter/descent_presenter.h"
+
+#include "testing/map_field_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tarnwick {
+namespace {
+
+DescentFigures Present(const wchar_t* constraints, bool slowDown = false,
+                       const wchar_t* miles = L"120", SimAside aside = {}) {
+    InputTexts typed;
+    typed.Enter(L"35000", L"3000", L"450", miles);
+    return PresentDescent(typed.texts, {L"3.0", aside, constraints, slowDown, L'.'});
+}
+
+TEST(DescentPresenter, WithoutAPlanThePanelShowsTheProfile) {
+    const DescentFigures figures = Present(L"");
+    EXPECT_FALSE(figures.planned);
+    EXPECT_EQ(figures.profile.topOfDescent, L"100.5");
+    EXPECT_EQ(figures.profile.startDownIn, L"19.5");
+    EXPECT_EQ(figures.profile.startDownTime, L"2:36");
+    // 19.51 NM at 450 kt.
+    ASSERT_TRUE(figures.startDown.seconds);
+    EXPECT_NEAR(*figures.startDown.seconds, 156.1, 0.1);
+    EXPECT_NEAR(*figures.startDown.topOfDescentMiles, 100.49, 0.01);
+    EXPECT_EQ(std::wstring(StartDownLabelsFor(false).startDownIn), L"Start down in (NM)");
+}
+
+// ROBIN's 15000 holds the path and moves the start-down point out to 122.8 NM, behind the
+// aircraft: the panel says so, and nothing else of it changes.
+TEST(DescentPresenter, WithAPlanThePanelShowsThePlansStartDownPoint) {
+    const DescentFigures figures = Present(L"ROBIN 60 15000B\nLIZZI 30 8000A");
+    EXPECT_TRUE(figures.planned);
+    EXPECT_EQ(figures.profile.topOfDescent, L"122.8");
+    EXPECT_EQ(figures.profile.startDownIn, L"late by 2.8 NM");
+    EXPECT_EQ(figures.profile.startDownTime, L"");
+    EXPECT_TRUE(figures.profile.late);
+    // 32000 ft over 120 NM: atan(32000 / 729134) 2.5°; over 16 min, 2000 ft/min.
+    EXPECT_EQ(figures.profile.pathAngle, L"2.5");
+    EXPECT_EQ(figures.profile.exactRate, L"2000");
+    EXPECT_EQ(figures.profile.plannedRate, L"2388");
+    EXPECT_EQ(figures.plan.texts.status, L"Plan met");
+    EXPECT_NEAR(*figures.startDown.topOfDescentMiles, 122.81, 0.01);
+    EXPECT_LT(*figures.startDown.seconds, 0);
+    const StartDownLabels labels = StartDownLabelsFor(true);
+    EXPECT_EQ(std::wstring(labels.topOfDescent), L"Top of descent before fix, plan (NM)");
+    EXPECT_EQ(std::wstring(labels.startDownIn), L"Start down in, plan (NM)");
+    EXPECT_EQ(std::wstring(labels.startDownTime), L"Start down in, plan (min:s)");
+}
+
+TEST(DescentPresenter, APlanWithoutFiguresLeavesTheProfiles) {
+    const DescentFigures figures = Present(L"ROBIN 60");
+    EXPECT_FALSE(figures.planned);
+    EXPECT_EQ(figures.plan.texts.status, L"Line 1 not understood: an altitude is missing");
+    EXPECT_EQ(figures.profile.topOfDescent, L"100.5");
+}
+
+// The slow-down alone is a plan: 20 NM of level at 10,000 ft move the point to 120.5 NM.
+TEST(DescentPresenter, TheSlowDownAloneIsAPlan) {
+    const DescentFigures figures = Present(L"", true);
+    EXPECT_TRUE(figures.planned);
+    EXPECT_EQ(figures.profile.topOfDescent, L"120.5");
+}
+
+// What the simulator's DME said, 12.5 NM, is the distance, not the box's 13.
+TEST(DescentPresenter, TheDistanceAsReadStandsInForTheBoxs) {
+    SimAside aside;
+    aside.miles = 12.5;
+    InputTexts typed;
+    typed.Enter(L"7000", L"3000", L"250", L"13");
+    const DescentFigures figures =
+        PresentDescent(typed.texts, {L"3.0", aside, L"5 4000A", false, L'.'});
+    // 4000 ft in 12.5 NM at 250 kt, 3 min: 1333 ft/min.
+    EXPECT_EQ(figures.profile.exactRate, L"1333");
+    // 12.56 NM from the fix at 3°: behind 12.5 NM by 0.06.
+    EXPECT_EQ(figures.profile.startDownIn, L"late by 0.1 NM");
+}
+
+TEST(DescentPresenter, LevelAtTheTargetHasNoStartDownPoint) {
+    InputTexts typed;
+    typed.Enter(L"3000", L"3000", L"300", L"4");
+    const DescentFigures figures = PresentDescent(typed.texts, {L"", {}, L"", true, L'.'});
+    EXPECT_EQ(figures.startDown, StartDownPoint{});
+    EXPECT_EQ(figures.profile.startDownIn, L"");
+}
+
+} // namespace
+} // namespace tarnwick
