@@ -21,9 +21,8 @@ constexpr DWORD kExStyle = 0;
 MainWindow::MainWindow(SettingsStore& store, DecimalSeparatorSource decimalSeparator,
                        HighContrastSource highContrast)
     : inputs_(texts_, store, decimalSeparator()),
-      panel_(store, decimalSeparator(), std::move(highContrast)),
-      plan_(store, texts_, decimalSeparator()), separatorSource_(std::move(decimalSeparator)),
-      decimalSeparator_(separatorSource_()) {}
+      panel_(store, decimalSeparator(), std::move(highContrast)), plan_(store),
+      separatorSource_(std::move(decimalSeparator)), decimalSeparator_(separatorSource_()) {}
 
 // The window goes first, then the link's thread is joined: a send that is stalled keeps the
 // process a little longer, never a window on the screen.
@@ -103,7 +102,9 @@ bool MainWindow::OnCreate() {
         previous = design.kind;
     }
     panel_.Attach(window_, instance_, resources.font.Get());
-    plan_.Attach(window_, instance_, [this](bool shown) { PlanShownChanged(shown); });
+    plan_.Attach(
+        window_, instance_, [this](bool shown) { PlanShownChanged(shown); },
+        [this] { FiguresChanged(); });
     UseDpiResources(std::move(resources));
     // Sized for the system's DPI when made; on a monitor of another DPI, for that one.
     const SIZE size = MainWindowSize(kStyle, kExStyle, dpi, false);
@@ -159,7 +160,7 @@ void MainWindow::SetProfileShown(bool shown) {
     if (!shown && focus != nullptr && GetParent(focus) == window_ &&
         InPanel(static_cast<ControlId>(GetDlgCtrlID(focus))))
         SetFocus(Control(ControlId::txtMilesRemaining));
-    panel_.SetShown(shown, texts_);
+    panel_.SetShown(shown);
     if (panel_.Shown() != shown)
         return; // its controls could not be made
     if (shown)

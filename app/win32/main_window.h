@@ -6,6 +6,7 @@
 #include "app/form/readout_commands.h"
 #include "app/form/remembered_inputs.h"
 #include "app/form/waiting_boxes.h"
+#include "app/presenter/descent_presenter.h"
 #include "app/win32/edit_field_texts.h"
 #include "app/win32/plan_window.h"
 #include "app/win32/profile_panel.h"
@@ -152,11 +153,13 @@ private:
     // The descent plan window (main_window_plan.cpp).
     void mnuPlan_Click();
     void PlanShownChanged(bool shown);
-    // Any input the plan shares with the profile changed: the plan follows while it is shown.
-    void PlanInputsChanged();
-    // The seconds the cues work from: the plan's when it has figures, shown or not, else the
-    // profile's.
-    std::optional<double> CueSeconds(std::optional<double> profileSeconds);
+    // Anything the profile or the plan is worked out from changed: both follow, once for the
+    // whole change when it is one of several parts (a follow batch, the start-up load).
+    void FiguresChanged();
+    void BeginChange() { ++changeDepth_; }
+    void EndChange();
+    // The figures worked out now, and shown where they are shown.
+    void Present();
 
     // Follow mode (main_window_follow.cpp).
     void mnuFollow_Click();
@@ -191,6 +194,11 @@ private:
     FollowController follow_{*this};
     // What the simulator says beside the boxes: the profile works from it.
     SimAside aside_;
+    // The figures of the latest change; the cues work from its start-down point, the plan
+    // window's shown or not.
+    DescentFigures figures_;
+    int changeDepth_ = 0;
+    bool figuresStale_ = false;
     bool assigningFromSimulator_ = false;
     // The focus at a read button's press, given back once, when its read ends.
     HWND focusBeforeRead_ = nullptr;

@@ -100,7 +100,7 @@ void MainWindow::OnCommand(int id, int notification, HWND control) {
     // A menu item and its shortcut key: one command, whichever way it came.
     if (control == nullptr)
         notification = 0;
-    panel_.OnCommand(id, notification, texts_);
+    panel_.OnCommand(id, notification);
     for (const EventWiring& event : kEvents) {
         if (event.id == id && event.notification == notification) {
             (this->*event.handler)();
@@ -109,7 +109,7 @@ void MainWindow::OnCommand(int id, int notification, HWND control) {
     }
     if (id == int(ControlId::txtPathAngle) && notification == EN_CHANGE) {
         ShowFollowStatus(); // its note, if it is out of range
-        PlanInputsChanged();
+        FiguresChanged();
     }
 }
 
@@ -147,9 +147,11 @@ void MainWindow::OnSettingChange(const wchar_t* area) {
     if (separator == decimalSeparator_)
         return;
     decimalSeparator_ = separator;
+    BeginChange(); // one change: the figures worked out and announced once
     inputs_.SeparatorChanged(separator);
-    panel_.SeparatorChanged(separator, texts_);
-    plan_.SeparatorChanged(separator);
+    panel_.SeparatorChanged(separator);
+    FiguresChanged();
+    EndChange();
     follow_.SetPeriod(panel_.FollowPeriodText(), separator);
     ShowFollowStatus();
 }

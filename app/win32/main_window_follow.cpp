@@ -43,8 +43,7 @@ void MainWindow::SetFollowing(bool following) {
     if (!following) {
         KillTimer(window_, kFollowTimer);
         aside_.groundSpeed.reset();
-        panel_.Update(texts_, aside_);
-        PlanInputsChanged();
+        FiguresChanged();
         panel_.ShowSpeeds(L"", L"");
     }
     ShowFollowStatus();
@@ -75,7 +74,11 @@ void MainWindow::CloseLink() {
 void MainWindow::OnFollowReading(const FollowReading& reading) {
     if (follow_.BatchEnded(reading, Now())) {
         if (reading.ok) {
-            // The boxes keep their last values when it fails; the next try comes 5 s on.
+            // The boxes keep their last values when it fails; the next try comes 5 s on. Every
+            // box that moved is recalculated and stored as a user's change, and the figures are
+            // worked out once for the whole batch.
+            BeginChange();
+            FiguresChanged();
             aside_.groundSpeed = reading.groundSpeedKnots;
             for (const BoxText& box : reading.inputs) {
                 if (box.field == Field::txtMilesRemaining)
@@ -84,8 +87,8 @@ void MainWindow::OnFollowReading(const FollowReading& reading) {
             for (const BoxText& box : ChangedInputs(texts_, reading.inputs))
                 AssignFromSimulator(box); // recalculated and stored, as a user's change
             panel_.ShowSpeeds(reading.groundSpeed, reading.verticalSpeed);
-            const std::optional<double> seconds = CueSeconds(panel_.Update(texts_, aside_));
-            GiveCue(follow_.Cue(seconds, panel_.CuesOn()));
+            EndChange();
+            GiveCue(follow_.Cue(figures_.startDown.seconds, panel_.CuesOn()));
         }
         ShowFollowStatus();
     }

@@ -11,11 +11,14 @@ void MainWindow::SetInputText(Field input, const std::wstring& text) {
 // The classic load first, exactly as ever; then the panel and the plan, which a new user never
 // sees. The plan's window, if it was left shown, comes after the main window's.
 void MainWindow::Form_Load() {
+    BeginChange();
     inputs_.LoadInputs(assignInput_);
-    if (panel_.Load())
-        SetProfileShown(true);
+    const bool profileShown = panel_.Load();
     plan_.Load();
-    PlanInputsChanged();
+    FiguresChanged();
+    EndChange();
+    if (profileShown)
+        SetProfileShown(true);
 }
 
 void MainWindow::InputChanged(Field input) {
@@ -23,8 +26,7 @@ void MainWindow::InputChanged(Field input) {
     if (input == Field::txtMilesRemaining && !assigningFromSimulator_)
         aside_.miles.reset();
     inputs_.InputChanged(input);
-    panel_.InputsChanged(texts_, aside_);
-    PlanInputsChanged();
+    FiguresChanged();
 }
 
 void MainWindow::AssignFromSimulator(const BoxText& box) {

@@ -1,5 +1,5 @@
-// frmMain and the descent plan window: F3 and the View item, the plan following every change of
-// the inputs it shares with the profile, and the seconds the cues take from it.
+// frmMain and the descent plan window: F3 and the View item, and the figures of both windows
+// worked out once for each change of what they come from.
 #include "app/win32/main_window.h"
 
 namespace tarnwick {
@@ -14,15 +14,26 @@ void MainWindow::PlanShownChanged(bool shown) {
                   MF_BYCOMMAND | (shown ? MF_CHECKED : MF_UNCHECKED));
 }
 
-void MainWindow::PlanInputsChanged() {
-    plan_.InputsChanged(panel_.PathAngleText(), aside_);
+void MainWindow::FiguresChanged() {
+    if (changeDepth_ > 0)
+        figuresStale_ = true;
+    else
+        Present();
 }
 
-// Worked out here whether its window is shown or not: a pilot who planned a chain and hid the
+void MainWindow::EndChange() {
+    if (--changeDepth_ == 0 && figuresStale_)
+        Present();
+}
+
+// Worked out whether the plan's window is shown or not: a pilot who planned a chain and hid the
 // window still starts down where the chain says.
-std::optional<double> MainWindow::CueSeconds(std::optional<double> profileSeconds) {
-    const Plan plan = plan_.Update(panel_.PathAngleText(), aside_);
-    return plan.hasFigures ? plan.secondsToStartDown : profileSeconds;
+void MainWindow::Present() {
+    figuresStale_ = false;
+    figures_ = PresentDescent(texts_, {panel_.PathAngleText(), aside_, plan_.ConstraintsText(),
+                                       plan_.SlowDown(), decimalSeparator_});
+    panel_.Show(figures_);
+    plan_.Show(figures_.plan);
 }
 
 } // namespace tarnwick

@@ -86,10 +86,12 @@ PlanWindow::~PlanWindow() {
 }
 
 void PlanWindow::Attach(HWND owner, HINSTANCE instance,
-                        std::function<void(bool shown)> shownChanged) {
+                        std::function<void(bool shown)> shownChanged,
+                        std::function<void()> linesChanged) {
     owner_ = owner;
     instance_ = instance;
     shownChanged_ = std::move(shownChanged);
+    linesChanged_ = std::move(linesChanged);
 }
 
 void PlanWindow::ShowAsLeft() {
@@ -106,7 +108,7 @@ void PlanWindow::ChangeShown(bool shown, bool activate) {
         return;
     shown_ = shown;
     if (shown) {
-        Recalculate();
+        ShowPlan(shownPlan_);
         ShowWindow(window_, activate ? SW_SHOW : SW_SHOWNOACTIVATE);
     } else {
         // The user hid it: the keyboard goes back to the main window, as from a dialog.
@@ -240,10 +242,10 @@ void PlanWindow::OnCommand(int id, int notification) {
         return;
     if (id == int(PlanControlId::txtConstraints) && notification == EN_CHANGE) {
         SavePlanConstraints(store_, ConstraintsText());
-        Recalculate();
+        linesChanged_();
     } else if (id == int(PlanControlId::chkSlowDown) && notification == BN_CLICKED) {
         SavePlanSlowDown(store_, SlowDown());
-        Recalculate();
+        linesChanged_();
     }
 }
 

@@ -23,14 +23,13 @@ namespace tarnwick {
 
 class PlanWindow : public WindowBase<PlanWindow> {
 public:
-    // The plan is worked out from the classic boxes' texts as they stand in `classic`.
-    PlanWindow(SettingsStore& store, const FieldTexts& classic, wchar_t decimalSeparator)
-        : store_(store), classic_(classic), decimalSeparator_(decimalSeparator) {}
+    explicit PlanWindow(SettingsStore& store) : store_(store) {}
     ~PlanWindow();
 
     // The main window that owns it; `shownChanged` hears of every change of Shown(), whoever
-    // made it (the close box too).
-    void Attach(HWND owner, HINSTANCE instance, std::function<void(bool shown)> shownChanged);
+    // made it (the close box too), and `linesChanged` of every change of its lines or option.
+    void Attach(HWND owner, HINSTANCE instance, std::function<void(bool shown)> shownChanged,
+                std::function<void()> linesChanged);
     // The constraints and the option as they were left: the plan works from them even while its
     // window is not made.
     void Load();
@@ -42,13 +41,12 @@ public:
     // Either way it is remembered.
     void SetShown(bool shown);
 
-    // The planned angle or what the simulator says changed, or a classic box: the figures follow
-    // while shown.
-    void InputsChanged(const std::wstring& pathAngle, const SimAside& aside);
-    // The same, and the plan worked out now, shown or not: the cues may work from it.
-    Plan Update(const std::wstring& pathAngle, const SimAside& aside);
-    // The user's decimal separator changed: the figures are worked out afresh with it.
-    void SeparatorChanged(wchar_t decimalSeparator);
+    // The plan as worked out for the latest change: its boxes and list show it while shown, and
+    // from when it is shown again.
+    void Show(const Plan& plan);
+    // The pilot's lines and option, as typed, or as remembered while the window is not made.
+    std::wstring ConstraintsText() const;
+    bool SlowDown() const;
 
     // Nothing while it is not made.
     HWND Control(PlanControlId id) const;
@@ -74,23 +72,18 @@ private:
     void UseIcons(UINT dpi);
     void Layout();
     void SavePlace();
-    // The plan and its figures (plan_window_plan.cpp).
-    Plan Recalculate();
+    // The plan's figures and rows (plan_window_plan.cpp).
     void ShowPlan(const PlanTexts& texts);
     void ShowRows(const std::vector<PlanRow>& rows);
-    std::wstring ConstraintsText() const;
-    bool SlowDown() const;
 
     SettingsStore& store_;
-    const FieldTexts& classic_;
-    wchar_t decimalSeparator_;
-    std::wstring pathAngle_;
-    SimAside aside_;
+    PlanTexts shownPlan_; // the latest change's
     // What the plan works from while its controls are not made.
     PlanSettings settings_;
     HWND owner_ = nullptr;
     HINSTANCE instance_ = nullptr;
     std::function<void(bool shown)> shownChanged_;
+    std::function<void()> linesChanged_;
     bool shown_ = false;
     UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
     std::array<HWND, kPlanControlCount> controls_{};

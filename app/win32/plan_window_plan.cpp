@@ -1,5 +1,5 @@
-// The plan window's plan: worked out from the inputs it shares with the profile and from its own
-// box and option, and shown in its figures and its list.
+// The plan window's plan, as the main window works it out for each change, shown in its figures
+// and its list; and the pilot's lines and option it is worked out from.
 #include "app/win32/plan_window.h"
 
 #include "win32/window_text.h"
@@ -11,31 +11,10 @@ void PlanWindow::Load() {
     settings_ = LoadPlanSettings(store_);
 }
 
-void PlanWindow::InputsChanged(const std::wstring& pathAngle, const SimAside& aside) {
-    pathAngle_ = pathAngle;
-    aside_ = aside;
+void PlanWindow::Show(const Plan& plan) {
+    shownPlan_ = plan.texts;
     if (shown_)
-        Recalculate();
-}
-
-Plan PlanWindow::Update(const std::wstring& pathAngle, const SimAside& aside) {
-    pathAngle_ = pathAngle;
-    aside_ = aside;
-    return Recalculate();
-}
-
-void PlanWindow::SeparatorChanged(wchar_t decimalSeparator) {
-    decimalSeparator_ = decimalSeparator;
-    if (shown_)
-        Recalculate();
-}
-
-Plan PlanWindow::Recalculate() {
-    const Plan plan = PlanFromFields(classic_, pathAngle_, decimalSeparator_, aside_,
-                                     ConstraintsText(), SlowDown());
-    if (shown_)
-        ShowPlan(plan.texts);
-    return plan;
+        ShowPlan(shownPlan_);
 }
 
 void PlanWindow::ShowPlan(const PlanTexts& texts) {

@@ -108,40 +108,39 @@ bool ProfilePanel::Load() {
     return settings_.shown;
 }
 
-void ProfilePanel::SetShown(bool shown, const FieldTexts& classic) {
+void ProfilePanel::SetShown(bool shown) {
     if (shown && !Made() && !MakeControls())
         return;
     shown_ = shown;
     if (shown)
-        Update(classic, aside_);
+        ShowFigures();
     for (HWND control : controls_)
         ShowWindow(control, shown ? SW_SHOWNA : SW_HIDE);
     SaveProfileShown(store_, shown);
-}
-
-void ProfilePanel::InputsChanged(const FieldTexts& classic, const SimAside& aside) {
-    aside_ = aside;
-    if (shown_)
-        Update(classic, aside);
 }
 
 std::wstring ProfilePanel::PathAngleText() const {
     return Made() ? WindowText(Control(ControlId::txtPathAngle)) : settings_.pathAngle;
 }
 
-std::optional<double> ProfilePanel::Update(const FieldTexts& classic, const SimAside& aside) {
-    aside_ = aside;
-    const Profile profile = ProfileFromFields(classic, PathAngleText(), decimalSeparator_, aside);
-    if (!shown_)
-        return profile.secondsToStartDown; // its boxes are brought up to date when shown
-    const ProfileTexts& texts = profile.texts;
+void ProfilePanel::Show(const DescentFigures& figures) {
+    shownTexts_ = figures.profile;
+    planned_ = figures.planned;
+    if (shown_)
+        ShowFigures(); // else brought up to date when shown
+}
+
+void ProfilePanel::ShowFigures() {
     for (const ProfileOutput& output : ProfileOutputs())
-        SetWindowTextIfChanged(Control(output.box), texts.*output.text);
-    if (late_ != texts.late) {
-        late_ = texts.late;
+        SetWindowTextIfChanged(Control(output.box), shownTexts_.*output.text);
+    const StartDownLabels labels = StartDownLabelsFor(planned_);
+    SetWindowTextIfChanged(Control(ControlId::lblTopOfDescent), labels.topOfDescent);
+    SetWindowTextIfChanged(Control(ControlId::lblStartDownIn), labels.startDownIn);
+    SetWindowTextIfChanged(Control(ControlId::lblStartDownTime), labels.startDownTime);
+    if (late_ != shownTexts_.late) {
+        late_ = shownTexts_.late;
         InvalidateRect(Control(ControlId::txtStartDownIn), nullptr, TRUE);
     }
-    return profile.secondsToStartDown;
 }
 
 void ProfilePanel::ShowSpeeds(const std::wstring& groundSpeed, const std::wstring& verticalSpeed) {
@@ -186,12 +185,11 @@ std::wstring ProfilePanel::FollowPeriodText() const {
     return Made() ? WindowText(Control(ControlId::txtFollowPeriod)) : settings_.followPeriod;
 }
 
-bool ProfilePanel::OnCommand(int id, int notification, const FieldTexts& classic) {
+bool ProfilePanel::OnCommand(int id, int notification) {
     if (!InPanel(static_cast<ControlId>(id)) || !Made())
         return false;
     const auto control = static_cast<ControlId>(id);
     if (control == ControlId::txtPathAngle && notification == EN_CHANGE) {
-        Update(classic, aside_);
         if (!loading_)
             SavePathAngle(store_, WindowText(Control(ControlId::txtPathAngle)));
     } else if (control == ControlId::txtFollowPeriod && notification == EN_CHANGE && !loading_) {
@@ -216,7 +214,7 @@ void ProfilePanel::ColoursChanged() {
 
 // What the user typed stays exactly as typed; a default nobody typed over is the default in the
 // new notation, as a fresh start would show it.
-void ProfilePanel::SeparatorChanged(wchar_t decimalSeparator, const FieldTexts& classic) {
+void ProfilePanel::SeparatorChanged(wchar_t decimalSeparator) {
     decimalSeparator_ = decimalSeparator;
     const ProfileSettings defaults = LoadProfileSettings(store_, decimalSeparator);
     loading_ = true;
@@ -231,7 +229,6 @@ void ProfilePanel::SeparatorChanged(wchar_t decimalSeparator, const FieldTexts& 
             SetWindowTextW(Control(ControlId::txtFollowPeriod), settings_.followPeriod.c_str());
     }
     loading_ = false;
-    Update(classic, aside_);
 }
 
 // The words say "late by" whatever the colour, so high contrast loses nothing by its own.

@@ -5,6 +5,7 @@
 #include "app/form/follow.h"
 #include "app/form/main_design.h"
 #include "app/form/profile_form.h"
+#include "app/presenter/descent_presenter.h"
 #include "app/win32/live_region.h"
 #include "calc/field_texts.h"
 #include "settings/settings_store.h"
@@ -42,17 +43,13 @@ public:
     // The remembered settings, and whether it was shown.
     bool Load();
     bool Shown() const { return shown_; }
-    // Shows or hides the controls and remembers it; the window makes room itself. Shown, the
-    // figures are those of the classic boxes' texts.
-    void SetShown(bool shown, const FieldTexts& classic);
+    // Shows or hides the controls and remembers it; the window makes room itself. Shown, they
+    // show the latest change's figures.
+    void SetShown(bool shown);
 
-    // The figures for the classic boxes' texts as they stand, with what the simulator says
-    // beside them; the seconds to the start-down point, if any. Its boxes show them while the
-    // panel is shown.
-    std::optional<double> Update(const FieldTexts& classic, const SimAside& aside = {});
-    // A classic input changed: the figures follow while they are shown, and are worked out
-    // afresh when the panel is shown again.
-    void InputsChanged(const FieldTexts& classic, const SimAside& aside);
+    // The figures as worked out for the latest change: its boxes show them while the panel is
+    // shown, and from when it is shown again; the start-down labels say whose they are.
+    void Show(const DescentFigures& figures);
     // While following: the two speeds now.
     void ShowSpeeds(const std::wstring& groundSpeed, const std::wstring& verticalSpeed);
     // What the link is doing, and the notes on the panel's inputs; the second line's whole text
@@ -67,14 +64,14 @@ public:
     // The follow period as typed, in seconds.
     std::wstring FollowPeriodText() const;
     // A notification of one of its controls; false for any other.
-    bool OnCommand(int id, int notification, const FieldTexts& classic);
+    bool OnCommand(int id, int notification);
     // The start-down figure's colour while the path is too steep; nothing for any other box,
     // and nothing in a high-contrast theme, whose own colours it keeps then.
     std::optional<LRESULT> OnCtlColorStatic(HDC dc, HWND control) const;
     // The system's colours or its high-contrast setting changed.
     void ColoursChanged();
-    // The user's decimal separator changed: the figures are worked out afresh with it.
-    void SeparatorChanged(wchar_t decimalSeparator, const FieldTexts& classic);
+    // The user's decimal separator changed: the defaults nobody typed over take it.
+    void SeparatorChanged(wchar_t decimalSeparator);
 
     // Nothing while its controls are not made.
     HWND Control(ControlId id) const;
@@ -96,12 +93,14 @@ private:
     std::array<HWND, kPanelControlCount> controls_{};
     UniqueFont labelFont_;
     bool shown_ = false;
-    SimAside aside_;           // the last Update's
     HWND statusTip_ = nullptr; // owned by the window, which destroys it
     LiveRegions liveRegions_;
     std::function<bool()> highContrastOn_;
     bool highContrast_ = false;
     std::wstring statusTipText_;
+    void ShowFigures();
+    ProfileTexts shownTexts_; // the latest change's
+    bool planned_ = false;
     bool late_ = false;
     bool loading_ = false;
 };

@@ -202,7 +202,8 @@ TEST_F(PlanWindowTest, FollowsEveryKeystrokeInEitherWindow) {
 }
 
 // The flying stand-in at 450 kt from 120 NM and 35000 ft: the plan is 2.8 NM late where the
-// profile has 19.5 NM to go (156 s), so the cue at once is the plan's; and its figures move.
+// profile has 19.5 NM to go (156 s), so the cue at once is the plan's, and the panel shows the
+// plan's start-down point under labels that say so; and its figures move.
 TEST_F(PlanWindowTest, FollowsTheFlyingStandIn) {
     StartModule("--hidden --fly --ground-speed=450 --vertical-speed=0 --text=0x0C29:120.0 "
                 "--number=0x0574:10668");
@@ -213,9 +214,11 @@ TEST_F(PlanWindowTest, FollowsTheFlyingStandIn) {
 
     Command(MenuId::mnuFollow);
     ASSERT_TRUE(WaitForStatus(kStartDownNow));
-    EXPECT_FALSE(WindowText(Box(ControlId::txtStartDownIn)).starts_with(L"late"))
-        << "the profile's own start-down point is ahead";
     const std::wstring first = PlanText(P::txtStartDownIn);
+    EXPECT_EQ(WindowText(Box(ControlId::txtStartDownIn)), first);
+    EXPECT_EQ(WindowText(Box(ControlId::lblStartDownIn)), L"Start down in, plan (NM)");
+    EXPECT_EQ(WindowText(Box(ControlId::lblTopOfDescent)),
+              L"Top of descent before fix, plan (NM)");
     EXPECT_TRUE(first.starts_with(L"late by ")) << first;
     for (int round = 0; round < 800 && PlanText(P::txtStartDownIn) == first; ++round) {
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
