@@ -275,5 +275,31 @@ TEST_F(PlanWindowTest, ASeparatorChangeIsTakenUpAtOnce) {
     EXPECT_EQ(memory.values, stored) << "nothing stored for the change";
 }
 
+// A separator change is one change: the plan's status line goes from one text to the next and is
+// announced once, never blank between.
+TEST_F(PlanWindowTest, ASeparatorChangeIsAnnouncedOnce) {
+    StoreInputs(L"120", L"450", L"35000");
+    StorePlan(L"shown", L"1");
+    StorePlan(L"constraints", L"10 12000A");
+    wchar_t separator = L'.';
+    window = std::make_unique<MainWindow>(memory, [&separator] { return separator; });
+    ASSERT_TRUE(window->Create(GetModuleHandleW(nullptr)));
+    window->Show(SW_SHOWNORMAL);
+    Settle();
+    ASSERT_EQ(PlanText(P::lblStatus), L"Unable: 10 NM at or above 12000 needs 8.4\u00B0");
+    const LiveRegionWatch watch;
+    ASSERT_TRUE(watch.Watching());
+    std::vector<HWND>& announced = LiveRegionWatch::Announced();
+
+    separator = L',';
+    SendMessageW(window->Handle(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
+    for (int round = 0; round < 20; ++round) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        Settle();
+    }
+    EXPECT_EQ(PlanText(P::lblStatus), L"Unable: 10 NM at or above 12000 needs 8,4\u00B0");
+    EXPECT_EQ(std::count(announced.begin(), announced.end(), Plan(P::lblStatus)), 1);
+}
+
 } // namespace
 } // namespace tarnwick::test
