@@ -523,6 +523,7 @@ void Figures(const Inputs& in, const Path& path, const std::vector<Constraint>& 
         return;
     }
     const double topOfDescent = path.MilesWhereItReaches(in.now);
+    plan.topOfDescentMiles = in.now > in.target ? std::optional(topOfDescent) : std::nullopt;
     texts.topOfDescent = FormatFixed(topOfDescent, 1, decimalSeparator);
     ProfileFigures startDown;
     startDown.startDownMiles = {ProfileFigure::Kind::number, in.miles - topOfDescent};

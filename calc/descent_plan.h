@@ -80,6 +80,8 @@ struct Plan {
     std::vector<PathPoint> path; // empty when the inputs give no path
     // The seconds to the plan's top of descent at the speed, negative once past it.
     std::optional<double> secondsToStartDown;
+    // The plan's top of descent, NM before the fix; nothing when it has none.
+    std::optional<double> topOfDescentMiles;
     // A constraint or the slow-down is in it and every line was understood: then the cues at
     // top of descent work from the plan instead of the profile.
     bool hasFigures = false;

@@ -154,9 +154,14 @@ private:
     void PlanShownChanged(bool shown);
     // Any input the plan shares with the profile changed: the plan follows while it is shown.
     void PlanInputsChanged();
-    // The seconds the cues work from: the plan's when it has figures, shown or not, else the
+    // A start-down point: its top of descent, NM from the fix, and the seconds to it.
+    struct StartDownPoint {
+        std::optional<double> topOfDescentMiles;
+        std::optional<double> secondsToStartDown;
+    };
+    // The one the cues work from: the plan's when it has figures, shown or not, else the
     // profile's.
-    std::optional<double> CueSeconds(std::optional<double> profileSeconds);
+    StartDownPoint CuePoint(const Profile& profile);
 
     // Follow mode (main_window_follow.cpp).
     void mnuFollow_Click();

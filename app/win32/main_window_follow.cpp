@@ -73,7 +73,8 @@ void MainWindow::CloseLink() {
 }
 
 void MainWindow::OnFollowReading(const FollowReading& reading) {
-    if (follow_.BatchEnded(reading, Now())) {
+    const FollowController::Clock::time_point now = Now();
+    if (follow_.BatchEnded(reading, now)) {
         if (reading.ok) {
             // The boxes keep their last values when it fails; the next try comes 5 s on.
             aside_.groundSpeed = reading.groundSpeedKnots;
@@ -84,8 +85,9 @@ void MainWindow::OnFollowReading(const FollowReading& reading) {
             for (const BoxText& box : ChangedInputs(texts_, reading.inputs))
                 AssignFromSimulator(box); // recalculated and stored, as a user's change
             panel_.ShowSpeeds(reading.groundSpeed, reading.verticalSpeed);
-            const std::optional<double> seconds = CueSeconds(panel_.Update(texts_, aside_));
-            GiveCue(follow_.Cue(seconds, panel_.CuesOn()));
+            const StartDownPoint point = CuePoint(panel_.Update(texts_, aside_));
+            GiveCue(follow_.Cue(point.topOfDescentMiles, point.secondsToStartDown, panel_.CuesOn(),
+                                now));
         }
         ShowFollowStatus();
     }

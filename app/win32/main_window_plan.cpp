@@ -1,5 +1,5 @@
 // frmMain and the descent plan window: F3 and the View item, the plan following every change of
-// the inputs it shares with the profile, and the seconds the cues take from it.
+// the inputs it shares with the profile, and the start-down point the cues take from it.
 #include "app/win32/main_window.h"
 
 namespace tarnwick {
@@ -20,9 +20,11 @@ void MainWindow::PlanInputsChanged() {
 
 // Worked out here whether its window is shown or not: a pilot who planned a chain and hid the
 // window still starts down where the chain says.
-std::optional<double> MainWindow::CueSeconds(std::optional<double> profileSeconds) {
+MainWindow::StartDownPoint MainWindow::CuePoint(const Profile& profile) {
     const Plan plan = plan_.Update(panel_.PathAngleText(), aside_);
-    return plan.hasFigures ? plan.secondsToStartDown : profileSeconds;
+    if (plan.hasFigures)
+        return {plan.topOfDescentMiles, plan.secondsToStartDown};
+    return {profile.topOfDescentMiles, profile.secondsToStartDown};
 }
 
 } // namespace tarnwick

@@ -129,11 +129,11 @@ std::wstring ProfilePanel::PathAngleText() const {
     return Made() ? WindowText(Control(ControlId::txtPathAngle)) : settings_.pathAngle;
 }
 
-std::optional<double> ProfilePanel::Update(const FieldTexts& classic, const SimAside& aside) {
+Profile ProfilePanel::Update(const FieldTexts& classic, const SimAside& aside) {
     aside_ = aside;
-    const Profile profile = ProfileFromFields(classic, PathAngleText(), decimalSeparator_, aside);
+    Profile profile = ProfileFromFields(classic, PathAngleText(), decimalSeparator_, aside);
     if (!shown_)
-        return profile.secondsToStartDown; // its boxes are brought up to date when shown
+        return profile; // its boxes are brought up to date when shown
     const ProfileTexts& texts = profile.texts;
     for (const ProfileOutput& output : ProfileOutputs())
         SetWindowTextIfChanged(Control(output.box), texts.*output.text);
@@ -141,7 +141,7 @@ std::optional<double> ProfilePanel::Update(const FieldTexts& classic, const SimA
         late_ = texts.late;
         InvalidateRect(Control(ControlId::txtStartDownIn), nullptr, TRUE);
     }
-    return profile.secondsToStartDown;
+    return profile;
 }
 
 void ProfilePanel::ShowSpeeds(const std::wstring& groundSpeed, const std::wstring& verticalSpeed) {

@@ -47,9 +47,9 @@ public:
     void SetShown(bool shown, const FieldTexts& classic);
 
     // The figures for the classic boxes' texts as they stand, with what the simulator says
-    // beside them; the seconds to the start-down point, if any. Its boxes show them while the
-    // panel is shown.
-    std::optional<double> Update(const FieldTexts& classic, const SimAside& aside = {});
+    // beside them, and the start-down point they give. Its boxes show them while the panel is
+    // shown.
+    Profile Update(const FieldTexts& classic, const SimAside& aside = {});
     // A classic input changed: the figures follow while they are shown, and are worked out
     // afresh when the panel is shown again.
     void InputsChanged(const FieldTexts& classic, const SimAside& aside);
