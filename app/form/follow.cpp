@@ -9,10 +9,6 @@
 namespace tarnwick {
 namespace {
 
-// Past this the cues are armed again: a little beyond the minute, so that a figure wavering
-// about it does not cue twice.
-constexpr double kRearmSeconds = 90;
-
 constexpr SimValue kFollowed[] = {SimValue::Speed, SimValue::Altitude, SimValue::Distance,
                                   SimValue::GroundSpeed, SimValue::VerticalSpeed};
 
@@ -66,23 +62,46 @@ std::optional<double> FollowPeriodSeconds(const std::wstring& seconds, wchar_t d
     return value;
 }
 
-DescentCue::Cue DescentCue::Update(std::optional<double> secondsToStartDown) {
-    if (!secondsToStartDown)
+DescentCue::Cue DescentCue::Update(std::optional<double> topOfDescentMiles,
+                                   std::optional<double> secondsToStartDown, bool cuesOn,
+                                   Clock::time_point now) {
+    if (topOfDescentMiles && !std::isfinite(*topOfDescentMiles))
+        topOfDescentMiles.reset();
+    const bool samePoint = topOfDescentMiles && lastMiles_ &&
+                           std::abs(*topOfDescentMiles - *lastMiles_) < kNewPointMiles;
+    lastMiles_ = topOfDescentMiles;
+    if (!samePoint) {
+        withinAMinuteGiven_ = false;
+        nowGivenAt_.reset();
+    }
+    line_ = Cue::None;
+    if (!topOfDescentMiles || !secondsToStartDown || !cuesOn)
         return Cue::None;
+
     const double seconds = *secondsToStartDown;
-    if (seconds > kRearmSeconds) {
-        withinAMinuteGiven_ = nowGiven_ = false;
-        return Cue::None;
-    }
-    if (seconds <= 0 && !nowGiven_) {
-        nowGiven_ = withinAMinuteGiven_ = true;
-        return Cue::Now;
-    }
-    if (seconds <= 60 && !withinAMinuteGiven_) {
+    Cue cue = Cue::None;
+    if (seconds <= 0 && !nowGivenAt_) {
+        nowGivenAt_ = now;
         withinAMinuteGiven_ = true;
-        return Cue::WithinAMinute;
+        cue = Cue::Now;
+    } else if (seconds <= 60 && !withinAMinuteGiven_) {
+        withinAMinuteGiven_ = true;
+        cue = Cue::WithinAMinute;
     }
-    return Cue::None;
+    if (cue != Cue::None)
+        lineCleared_ = false;
+    if (lineCleared_)
+        return cue;
+    if (seconds > 0 && seconds <= 60)
+        line_ = Cue::WithinAMinute;
+    else if (seconds <= 0 && nowGivenAt_ && now - *nowGivenAt_ < kStartDownLine)
+        line_ = Cue::Now;
+    return cue;
+}
+
+void DescentCue::ClearLine() {
+    lineCleared_ = true;
+    line_ = Cue::None;
 }
 
 std::wstring CueStatus(DescentCue::Cue cue) {
@@ -124,10 +143,9 @@ void FollowController::SetFollowing(bool following, Clock::time_point now) {
         return;
     }
     ++session_;
-    cue_ = DescentCue();
+    cue_ = DescentCue(); // a new session arms every cue again
     connected_ = false;
     failure_.reset();
-    shownCue_ = DescentCue::Cue::None;
     schedule_.DueNow(now);
     Tick(now);
 }
@@ -170,20 +188,15 @@ bool FollowController::BatchEnded(const FollowReading& reading, Clock::time_poin
         failure_.reset();
     } else {
         failure_ = reading;
-        shownCue_ = DescentCue::Cue::None;
+        cue_.ClearLine();
     }
     return true;
 }
 
-DescentCue::Cue FollowController::Cue(std::optional<double> secondsToStartDown, bool cuesOn) {
-    shownCue_ = DescentCue::Cue::None;
-    if (!cuesOn)
-        return DescentCue::Cue::None;
-    const DescentCue::Cue cue = cue_.Update(secondsToStartDown);
-    if (secondsToStartDown && *secondsToStartDown <= 60)
-        shownCue_ =
-            *secondsToStartDown <= 0 ? DescentCue::Cue::Now : DescentCue::Cue::WithinAMinute;
-    return cue;
+DescentCue::Cue FollowController::Cue(std::optional<double> topOfDescentMiles,
+                                      std::optional<double> secondsToStartDown, bool cuesOn,
+                                      Clock::time_point now) {
+    return cue_.Update(topOfDescentMiles, secondsToStartDown, cuesOn, now);
 }
 
 StatusLines FollowController::Status() const {
@@ -193,7 +206,7 @@ StatusLines FollowController::Status() const {
             lines.push_back(FailureStatus(failure_->result));
             lines.push_back(failure_->linkText);
         } else if (connected_) {
-            lines.push_back(CueStatus(shownCue_));
+            lines.push_back(CueStatus(cue_.Line()));
         } else {
             lines.push_back(L"Connecting to Flight Simulator");
         }

@@ -60,17 +60,37 @@ private:
 // The period the user typed, in seconds as typed; nothing for a text that is no number.
 std::optional<double> FollowPeriodSeconds(const std::wstring& seconds, wchar_t decimalSeparator);
 
-// The cues at top of descent: once when the start-down point comes within a minute, once when it
-// is reached. Both are armed again when it moves back beyond a minute: a new approach.
+// The cues at top of descent, each once per start-down point: once when the point comes within
+// a minute, once when it is reached. From one batch to the next a point is the same while its top
+// of descent moves less than 2 NM, however its seconds jump (a held level passed, a new speed);
+// one that moves farther, or comes back after there was none, is a new point and arms both cues
+// again. Each cue's line stays on the status while it holds: the minute's while the point is
+// within it and ahead, the start-down's for 30 s from the batch that first gave it.
 class DescentCue {
 public:
+    using Clock = std::chrono::steady_clock;
     enum class Cue { None, WithinAMinute, Now };
-    // `secondsToStartDown` as the profile works it out; nothing when it cannot.
-    Cue Update(std::optional<double> secondsToStartDown);
+    static constexpr double kNewPointMiles = 2;
+    static constexpr std::chrono::seconds kStartDownLine{30};
+
+    // Once a batch, at its time: the top of descent in NM from the fix and the seconds to it,
+    // negative once past it, both as the plan or the profile works them out (nothing when there
+    // is none). The cue to give now; with cues off none is given and the line is empty, while
+    // the point is still followed.
+    Cue Update(std::optional<double> topOfDescentMiles, std::optional<double> secondsToStartDown,
+               bool cuesOn, Clock::time_point now);
+    // The cue whose line the status shows, as the last batch left it.
+    Cue Line() const { return line_; }
+    // A link failure's words take the line's place: a cue line comes back with the next cue
+    // given, not with the link.
+    void ClearLine();
 
 private:
+    std::optional<double> lastMiles_; // the last batch's top of descent
     bool withinAMinuteGiven_ = false;
-    bool nowGiven_ = false;
+    std::optional<Clock::time_point> nowGivenAt_;
+    bool lineCleared_ = false;
+    Cue line_ = Cue::None;
 };
 
 // What the status line's first line says for a cue while following.
@@ -121,8 +141,11 @@ public:
     // A batch has ended. True when its reading is to be shown; false when following was turned
     // off since it was asked for, or off and on again (the new session's first batch is then due).
     bool BatchEnded(const FollowReading& reading, Clock::time_point now);
-    // After the window has shown a reading: the cue that the profile's seconds bring.
-    DescentCue::Cue Cue(std::optional<double> secondsToStartDown, bool cuesOn);
+    // After the window has shown a reading, at the time the batch ended: the cue that the
+    // start-down point brings, its top of descent in NM from the fix and the seconds to it.
+    DescentCue::Cue Cue(std::optional<double> topOfDescentMiles,
+                        std::optional<double> secondsToStartDown, bool cuesOn,
+                        Clock::time_point now);
 
     StatusLines Status() const;
 
@@ -136,7 +159,6 @@ private:
     bool batchOut_ = false;
     bool connected_ = false;               // a batch of this session has succeeded
     std::optional<FollowReading> failure_; // the last batch's, while it failed
-    DescentCue::Cue shownCue_ = DescentCue::Cue::None;
     std::wstring angleNote_;
     std::wstring periodNote_;
 };

@@ -74,9 +74,11 @@ Profile ProfileFromFields(const FieldTexts& texts, const std::wstring& pathAngle
                           wchar_t decimalSeparator, const SimAside& aside) {
     const ProfileFigures figures =
         ComputeProfile(ProfileInputsFromFields(texts, pathAngle, decimalSeparator, aside));
-    Profile profile{FormatProfile(figures, decimalSeparator), std::nullopt};
+    Profile profile{FormatProfile(figures, decimalSeparator), std::nullopt, std::nullopt};
     if (figures.startDownSeconds.kind == ProfileFigure::Kind::number)
         profile.secondsToStartDown = figures.startDownSeconds.value;
+    if (figures.startDownMiles.kind == ProfileFigure::Kind::number)
+        profile.topOfDescentMiles = figures.topOfDescent.value;
     return profile;
 }
 

@@ -49,6 +49,9 @@ struct SimAside {
 struct Profile {
     ProfileTexts texts;
     std::optional<double> secondsToStartDown; // negative once past it
+    // NM before the fix; nothing when there is no start-down point (a climb, level at the
+    // target, an input missing).
+    std::optional<double> topOfDescentMiles;
 };
 Profile ProfileFromFields(const FieldTexts& texts, const std::wstring& pathAngle,
                           wchar_t decimalSeparator, const SimAside& aside = {});

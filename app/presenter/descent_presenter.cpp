@@ -26,7 +26,10 @@ DescentFigures PresentDescent(const FieldTexts& classic, const DescentInputs& in
         return figure.kind == ProfileFigure::Kind::number ? std::optional(figure.value)
                                                           : std::nullopt;
     };
-    figures.startDown = {number(profile.startDownSeconds), number(profile.topOfDescent)};
+    // Level at the target the top of descent is the fix itself, and no point to start down at.
+    const bool startsDown = profile.startDownMiles.kind == ProfileFigure::Kind::number;
+    figures.startDown = {number(profile.startDownSeconds),
+                         startsDown ? number(profile.topOfDescent) : std::nullopt};
     return figures;
 }
 

@@ -72,7 +72,8 @@ void MainWindow::CloseLink() {
 }
 
 void MainWindow::OnFollowReading(const FollowReading& reading) {
-    if (follow_.BatchEnded(reading, Now())) {
+    const FollowController::Clock::time_point now = Now();
+    if (follow_.BatchEnded(reading, now)) {
         if (reading.ok) {
             // The boxes keep their last values when it fails; the next try comes 5 s on. Every
             // box that moved is recalculated and stored as a user's change, and the figures are
@@ -88,7 +89,8 @@ void MainWindow::OnFollowReading(const FollowReading& reading) {
                 AssignFromSimulator(box); // recalculated and stored, as a user's change
             panel_.ShowSpeeds(reading.groundSpeed, reading.verticalSpeed);
             EndChange();
-            GiveCue(follow_.Cue(figures_.startDown.seconds, panel_.CuesOn()));
+            GiveCue(follow_.Cue(figures_.startDown.topOfDescentMiles, figures_.startDown.seconds,
+                                panel_.CuesOn(), now));
         }
         ShowFollowStatus();
     }

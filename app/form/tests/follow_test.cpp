@@ -1,6 +1,7 @@
 // Following the simulator over the scripted module and a virtual clock: one batch per period on a
 // link that stays open, only changed texts assigned, a retry 5 s after a failure, each cue once
-// per approach, a status line in plain words, and a controller that drops what it no longer wants.
+// per start-down point, a status line in plain words, and a controller that drops what it no longer
+// wants.
 #include "app/form/follow.h"
 
 #include "app/form/waiting_boxes.h"
@@ -139,32 +140,111 @@ TEST(FollowSchedule, OneBatchAPeriodAfterTheLastBeganAndFiveSecondsAfterAFailure
     EXPECT_EQ(schedule.Period(), 5000ms);
 }
 
-TEST(DescentCue, GivesEachCueOncePerApproach) {
-    using Cue = DescentCue::Cue;
-    DescentCue cue;
-    const std::vector<std::pair<std::optional<double>, Cue>> steps{
-        {120, Cue::None},
-        {61, Cue::None},
-        {60, Cue::WithinAMinute},
-        {30, Cue::None},
-        {std::nullopt, Cue::None},
-        {0.4, Cue::None},
-        {0, Cue::Now},
-        {-5, Cue::None},
-        {75, Cue::None}, // wavering: no new cue
-        {59, Cue::None},
-        {120, Cue::None}, // beyond a minute and a half: a new approach
-        {45, Cue::WithinAMinute},
-        {-1, Cue::Now},
-    };
-    for (std::size_t i = 0; i < steps.size(); ++i)
-        EXPECT_EQ(cue.Update(steps[i].first), steps[i].second) << "step " << i;
+// One batch a second on a virtual clock: the top of descent's distance from the fix, the
+// seconds to it, the cue that sounds and the line the status shows after it.
+struct CueStep {
+    std::optional<double> miles;
+    std::optional<double> seconds;
+    DescentCue::Cue sounds;
+    DescentCue::Cue line;
+};
+
+void Fly(DescentCue& cue, const std::vector<CueStep>& steps, bool cuesOn = true) {
+    const DescentCue::Clock::time_point t0{100s};
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const CueStep& step = steps[i];
+        EXPECT_EQ(cue.Update(step.miles, step.seconds, cuesOn, t0 + i * 1s), step.sounds)
+            << "batch " << i;
+        EXPECT_EQ(cue.Line(), step.line) << "batch " << i;
+    }
 }
 
-TEST(DescentCue, APathAlreadyLateCuesStartDownAtOnce) {
+using Cue = DescentCue::Cue;
+
+TEST(DescentCue, GivesEachCueOncePerStartDownPoint) {
+    struct Case {
+        const char* name;
+        std::vector<CueStep> steps;
+    };
+    const std::optional<double> none;
+    const Case cases[] = {
+        {"an approach at a mile a second",
+         {{100.5, 120, Cue::None, Cue::None},
+          {100.5, 61, Cue::None, Cue::None},
+          {100.5, 60, Cue::WithinAMinute, Cue::WithinAMinute},
+          {100.5, 30, Cue::None, Cue::WithinAMinute},
+          {100.5, 0.4, Cue::None, Cue::WithinAMinute},
+          {100.5, 0, Cue::Now, Cue::Now},
+          {100.5, -5, Cue::None, Cue::Now}}},
+        // Levelled off at a held level past the point: its seconds jump back beyond the minute,
+        // the point hardly moves, and no cue comes a second time.
+        {"a held level passed",
+         {{60.0, 50, Cue::WithinAMinute, Cue::WithinAMinute},
+          {59.9, -1, Cue::Now, Cue::Now},
+          {59.2, 200, Cue::None, Cue::None},
+          {58.4, 59, Cue::None, Cue::WithinAMinute},
+          {58.2, -2, Cue::None, Cue::Now}}},
+        {"a point moving 1.9 NM a batch stays the same point",
+         {{40.0, 50, Cue::WithinAMinute, Cue::WithinAMinute},
+          {38.1, 45, Cue::None, Cue::WithinAMinute},
+          {40.0, -3, Cue::Now, Cue::Now},
+          {38.1, -4, Cue::None, Cue::Now}}},
+        {"a point moving 2 NM in a batch is a new one",
+         {{40.0, 50, Cue::WithinAMinute, Cue::WithinAMinute},
+          {38.0, 45, Cue::WithinAMinute, Cue::WithinAMinute},
+          {38.0, -1, Cue::Now, Cue::Now},
+          {40.0, -2, Cue::Now, Cue::Now},
+          {42.0, 30, Cue::WithinAMinute, Cue::WithinAMinute}}},
+        {"a point gone and back is a new one",
+         {{30.0, 50, Cue::WithinAMinute, Cue::WithinAMinute},
+          {none, none, Cue::None, Cue::None},
+          {30.0, 48, Cue::WithinAMinute, Cue::WithinAMinute},
+          {30.0, -1, Cue::Now, Cue::Now},
+          {none, none, Cue::None, Cue::None},
+          {30.0, -2, Cue::Now, Cue::Now}}},
+        {"a path already late cues start down at once",
+         {{100.5, -30, Cue::Now, Cue::Now}, {100.5, -20, Cue::None, Cue::Now}}},
+        // Level at the target: no top of descent, no seconds, no cue.
+        {"level at the target",
+         {{none, none, Cue::None, Cue::None}, {none, none, Cue::None, Cue::None}}},
+        // The speed missing: a point, but no time to it.
+        {"no seconds",
+         {{20.0, none, Cue::None, Cue::None}, {20.0, 30, Cue::WithinAMinute, Cue::WithinAMinute}}},
+        {"seconds without a point",
+         {{none, 30, Cue::None, Cue::None}, {none, -1, Cue::None, Cue::None}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DescentCue cue;
+        Fly(cue, c.steps);
+    }
+}
+
+// Given at 100 s: the line holds through the batch at 129.9 s and is gone at 130 s.
+TEST(DescentCue, TheStartDownLineHoldsThirtySecondsFromTheBatchThatGaveIt) {
+    const DescentCue::Clock::time_point t0{100s};
     DescentCue cue;
-    EXPECT_EQ(cue.Update(-30), DescentCue::Cue::Now);
-    EXPECT_EQ(cue.Update(-20), DescentCue::Cue::None);
+    EXPECT_EQ(cue.Update(12.0, -0.5, true, t0), Cue::Now);
+    EXPECT_EQ(cue.Line(), Cue::Now);
+    EXPECT_EQ(cue.Update(11.9, -20, true, t0 + 20s), Cue::None);
+    EXPECT_EQ(cue.Line(), Cue::Now);
+    EXPECT_EQ(cue.Update(11.8, -29.8, true, t0 + 29900ms), Cue::None);
+    EXPECT_EQ(cue.Line(), Cue::Now);
+    EXPECT_EQ(cue.Update(11.7, -30, true, t0 + 30s), Cue::None);
+    EXPECT_EQ(cue.Line(), Cue::None);
+    EXPECT_EQ(cue.Update(11.6, -200, true, t0 + 200s), Cue::None);
+    EXPECT_EQ(cue.Line(), Cue::None) << "minutes behind the point";
+}
+
+// Unticked, nothing sounds or shows, but the point is followed: ticked again, a cue not given
+// for it comes, one given before does not.
+TEST(DescentCue, CuesOffAreSilentAndFollowThePoint) {
+    DescentCue cue;
+    Fly(cue, {{50.0, 55, Cue::None, Cue::None}, {49.0, 40, Cue::None, Cue::None}}, false);
+    Fly(cue, {{48.5, 30, Cue::WithinAMinute, Cue::WithinAMinute}});
+    Fly(cue, {{48.5, -1, Cue::None, Cue::None}}, false);
+    Fly(cue, {{48.4, -2, Cue::Now, Cue::Now}});
+    Fly(cue, {{48.3, -3, Cue::None, Cue::None}}, false);
 }
 
 TEST(FailureStatus, SaysInPlainWordsWhatIsHappening) {
@@ -325,20 +405,68 @@ TEST_F(Controller, CuesEachOnceAndSaysSoButNotWhenTheyAreOff) {
     using Cue = DescentCue::Cue;
     follow.SetFollowing(true, At(0ms));
     follow.BatchEnded(Good(), At(100ms));
-    EXPECT_EQ(follow.Cue(120, true), Cue::None);
+    EXPECT_EQ(follow.Cue(100.5, 120, true, At(100ms)), Cue::None);
     EXPECT_EQ(follow.Status().first, L"Following");
-    EXPECT_EQ(follow.Cue(55, true), Cue::WithinAMinute);
+    EXPECT_EQ(follow.Cue(100.5, 55, true, At(1100ms)), Cue::WithinAMinute);
     EXPECT_EQ(follow.Status().first, L"Following: top of descent in one minute");
-    EXPECT_EQ(follow.Cue(50, true), Cue::None);
+    EXPECT_EQ(follow.Cue(100.5, 50, true, At(2100ms)), Cue::None);
     EXPECT_EQ(follow.Status().first, L"Following: top of descent in one minute") << "still";
-    EXPECT_EQ(follow.Cue(-1, true), Cue::Now);
+    EXPECT_EQ(follow.Cue(100.5, -1, true, At(3100ms)), Cue::Now);
+    EXPECT_EQ(follow.Status().first, L"Following: top of descent, start down now");
+    EXPECT_EQ(follow.Cue(100.4, -30, true, At(33000ms)), Cue::None);
+    EXPECT_EQ(follow.Status().first, L"Following: top of descent, start down now") << "29.9 s";
+    EXPECT_EQ(follow.Cue(100.4, -31, true, At(33100ms)), Cue::None);
+    EXPECT_EQ(follow.Status().first, L"Following") << "30 s on";
+
+    follow.SetFollowing(false, At(34000ms));
+    follow.SetFollowing(true, At(35000ms));
+    follow.BatchEnded(Good(), At(35100ms));
+    EXPECT_EQ(follow.Cue(100.4, -32, false, At(35100ms)), Cue::None) << "cues off: silence";
+    EXPECT_EQ(follow.Status().first, L"Following");
+}
+
+// The same point as before following was turned off: on again, both cues are armed again.
+TEST_F(Controller, OffAndOnAgainArmsTheCuesAgain) {
+    using Cue = DescentCue::Cue;
+    follow.SetFollowing(true, At(0ms));
+    follow.BatchEnded(Good(), At(100ms));
+    EXPECT_EQ(follow.Cue(20.0, 50, true, At(100ms)), Cue::WithinAMinute);
+    EXPECT_EQ(follow.Cue(20.0, -1, true, At(1100ms)), Cue::Now);
+    follow.SetFollowing(false, At(2000ms));
+    follow.SetFollowing(true, At(3000ms));
+    EXPECT_EQ(follow.Status().first, L"Connecting to Flight Simulator");
+    follow.BatchEnded(Good(), At(3100ms));
+    EXPECT_EQ(follow.Status().first, L"Following") << "no line from the last session";
+    EXPECT_EQ(follow.Cue(20.0, 40, true, At(3100ms)), Cue::WithinAMinute);
+    EXPECT_EQ(follow.Cue(20.0, -2, true, At(4100ms)), Cue::Now);
+    EXPECT_EQ(follow.Status().first, L"Following: top of descent, start down now");
+}
+
+// The failure's words take the cue's place, and once the link is back the line is "Following"
+// until a cue comes again: the minute's line does not come back for the cue given before it.
+TEST_F(Controller, ALinkFailureClearsTheCueLine) {
+    using Cue = DescentCue::Cue;
+    const std::wstring timedOut = L"Processing: IPC timed out all retries";
+    follow.SetFollowing(true, At(0ms));
+    follow.BatchEnded(Good(), At(100ms));
+    EXPECT_EQ(follow.Cue(30.0, 50, true, At(100ms)), Cue::WithinAMinute);
+    follow.Tick(At(1000ms));
+    follow.BatchEnded(Failed(LinkResult::TimedOut, timedOut), At(1100ms));
+    EXPECT_EQ(follow.Status(),
+              (StatusLines{L"Simulator not answering: trying again every 5 s", timedOut}));
+    follow.Tick(At(6100ms));
+    EXPECT_TRUE(follow.BatchEnded(Good(), At(6200ms)));
+    EXPECT_EQ(follow.Cue(30.0, 44, true, At(6200ms)), Cue::None);
+    EXPECT_EQ(follow.Status(), (StatusLines{L"Following", L""}));
+    EXPECT_EQ(follow.Cue(30.0, -1, true, At(7200ms)), Cue::Now);
     EXPECT_EQ(follow.Status().first, L"Following: top of descent, start down now");
 
-    follow.SetFollowing(false, At(200ms));
-    follow.SetFollowing(true, At(300ms)); // a new session: armed again
-    follow.BatchEnded(Good(), At(400ms));
-    EXPECT_EQ(follow.Cue(-1, false), Cue::None) << "cues off: silence";
-    EXPECT_EQ(follow.Status().first, L"Following");
+    follow.Tick(At(8200ms));
+    follow.BatchEnded(Failed(LinkResult::TimedOut, timedOut), At(8300ms));
+    follow.Tick(At(13300ms));
+    follow.BatchEnded(Good(), At(13400ms));
+    EXPECT_EQ(follow.Cue(29.9, -7, true, At(13400ms)), Cue::None);
+    EXPECT_EQ(follow.Status().first, L"Following") << "within the 30 s, but cleared";
 }
 
 // A message box runs its own loop: a follow batch that ends meanwhile is taken and shown, and a

@@ -178,6 +178,42 @@ TEST(ProfileFromFields, TheDistanceAsReadStandsInForTheBoxsWholeMiles) {
     EXPECT_NEAR(*asRead.secondsToStartDown, 152.87, 0.01);
 }
 
+// The cues' start-down point: 32000 ft at 3 degrees (318.44 ft per NM) is 100.49 NM before the
+// fix, 19.51 NM ahead at 7.5 NM a minute, 156.07 s. Level at the target or climbing there is none.
+TEST(ProfileFromFields, GivesTheStartDownPointForTheCues) {
+    struct Case {
+        const wchar_t* now;
+        const wchar_t* target;
+        const wchar_t* speed;
+        const wchar_t* miles;
+        std::optional<double> topOfDescentMiles;
+        std::optional<double> seconds;
+    };
+    const std::optional<double> none;
+    const Case cases[] = {
+        {L"35000", L"3000", L"450", L"120", 100.49, 156.07},
+        {L"35000", L"3000", L"", L"120", 100.49, none},
+        {L"35000", L"35000", L"450", L"120", none, none},
+        {L"3000", L"35000", L"450", L"120", none, none},
+        {L"35000", L"3000", L"450", L"", none, none},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        const Case& c = cases[i];
+        Form form;
+        form.Enter(c.now, c.target, c.speed, c.miles);
+        const Profile profile = ProfileFromFields(form.texts, L"3.0", L'.');
+        ASSERT_EQ(profile.topOfDescentMiles.has_value(), c.topOfDescentMiles.has_value());
+        if (c.topOfDescentMiles) {
+            EXPECT_NEAR(*profile.topOfDescentMiles, *c.topOfDescentMiles, 0.01);
+        }
+        ASSERT_EQ(profile.secondsToStartDown.has_value(), c.seconds.has_value());
+        if (c.seconds) {
+            EXPECT_NEAR(*profile.secondsToStartDown, *c.seconds, 0.01);
+        }
+    }
+}
+
 TEST(PathAngleNote, SaysSoForANumberOutsideTheAcceptedAngles) {
     const std::vector<std::tuple<const wchar_t*, wchar_t, const wchar_t*>> cases{
         {L"12", L'.', L"Planned angle: 0.1 to 10\u00B0"},

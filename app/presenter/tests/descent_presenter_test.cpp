@@ -85,9 +85,12 @@ TEST(DescentPresenter, TheDistanceAsReadStandsInForTheBoxs) {
 TEST(DescentPresenter, LevelAtTheTargetHasNoStartDownPoint) {
     InputTexts typed;
     typed.Enter(L"3000", L"3000", L"300", L"4");
-    const DescentFigures figures = PresentDescent(typed.texts, {L"", {}, L"", true, L'.'});
-    EXPECT_EQ(figures.startDown, StartDownPoint{});
-    EXPECT_EQ(figures.profile.startDownIn, L"");
+    for (const bool slowDown : {true, false}) {
+        const DescentFigures figures = PresentDescent(typed.texts, {L"", {}, L"", slowDown, L'.'});
+        EXPECT_EQ(figures.planned, slowDown);
+        EXPECT_EQ(figures.startDown, StartDownPoint{});
+        EXPECT_EQ(figures.profile.startDownIn, L"");
+    }
 }
 
 } // namespace

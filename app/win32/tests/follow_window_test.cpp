@@ -1,5 +1,5 @@
-// Following the simulator in the real window: the flying stand-in's figures and both cues, a
-// module that goes away and comes back, and never a message box.
+// Following the simulator in the real window: the flying stand-in's figures and both cues, once
+// per start-down point, a module that goes away and comes back, and never a message box.
 #include "app/win32/tests/readout_fixture.h"
 #include "win32/dpi.h"
 
@@ -27,6 +27,25 @@ protected:
             MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
             Settle();
         }
+        return seen;
+    }
+    // Each status shown over the next `batches` batches, which at a mile a second move the miles
+    // box once each; bounded as above.
+    std::vector<std::wstring> StatusesOverBatches(int batches) {
+        std::vector<std::wstring> seen;
+        std::wstring miles = Text(Field::txtMilesRemaining);
+        for (int round = 0; round < 800 && batches > 0; ++round) {
+            const std::wstring now = WindowText(Box(ControlId::lblStatus));
+            if (seen.empty() || seen.back() != now)
+                seen.push_back(now);
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+            Settle();
+            if (Text(Field::txtMilesRemaining) != miles) {
+                miles = Text(Field::txtMilesRemaining);
+                --batches;
+            }
+        }
+        EXPECT_EQ(batches, 0) << "the batches came";
         return seen;
     }
 };
@@ -105,6 +124,51 @@ TEST_F(FollowTest, TellsOfAModuleThatGoesAwayAndFollowsItWhenItIsBack) {
     EXPECT_EQ(WindowText(Box(ControlId::lblStatusDetail)), L"");
     EXPECT_EQ(Text(Field::txtAltitudeNow), L"9843");
     EXPECT_EQ(watch.Texts(), Texts{});
+}
+
+// Past the point when the module goes away: the failure's words take the cue's place, and when
+// the module is back half a mile further on, the same start-down point brings no cue again, so
+// the line says "Following" and nothing else.
+TEST_F(FollowTest, ALinkFailureClearsTheCueLineAndTheSamePointCuesNoMore) {
+    const std::string flying = "--hidden --fly --ground-speed=3600 --vertical-speed=0 "
+                               "--number=0x0574:10668 --text=0x0C29:";
+    StartModule(flying + "101.0");
+    OpenWith(L'.');
+    window->SetInputText(Field::txtAltitudeTarget, L"3000");
+    Follow();
+    ASSERT_EQ(WaitForStatus(kStartDownNow).back(), kStartDownNow);
+
+    standin.Stop();
+    ASSERT_EQ(WaitForStatus(kNotFound).back(), kNotFound);
+    StartModule(flying + "100.0");
+    const auto back = WaitForStatus(L"Following");
+    ASSERT_EQ(back.back(), L"Following");
+    EXPECT_EQ(std::count(back.begin(), back.end(), kStartDownNow), 0) << "not with the link";
+    EXPECT_EQ(StatusesOverBatches(3), Texts{L"Following"});
+    EXPECT_EQ(watch.Texts(), Texts{});
+    Follow();
+    WaitForReads();
+}
+
+// Past the point at a mile a second: the start-down line goes after 30 s for "Following", and
+// following turned off and on again arms the cues afresh, so that the same point cues again.
+TEST_F(FollowTest, TheStartDownLineGoesAfterHalfAMinuteAndOffAndOnAgainCuesAgain) {
+    StartModule("--hidden --fly --ground-speed=3600 --vertical-speed=0 --text=0x0C29:101.0 "
+                "--number=0x0574:10668");
+    OpenWith(L'.');
+    window->SetInputText(Field::txtAltitudeTarget, L"3000");
+    Follow();
+    ASSERT_EQ(WaitForStatus(kStartDownNow).back(), kStartDownNow);
+    EXPECT_EQ(WaitForStatus(L"Following"), (Texts{kStartDownNow, L"Following"}));
+
+    Follow();
+    WaitForReads();
+    EXPECT_EQ(WindowText(Box(ControlId::lblStatus)), L"");
+    Follow();
+    EXPECT_EQ(WaitForStatus(kStartDownNow).back(), kStartDownNow);
+    EXPECT_EQ(watch.Texts(), Texts{});
+    Follow();
+    WaitForReads();
 }
 
 bool ReadOnly(HWND box) {
