@@ -109,10 +109,16 @@ void PlanWindow::ChangeShown(bool shown, bool activate) {
         Recalculate();
         ShowWindow(window_, activate ? SW_SHOW : SW_SHOWNOACTIVATE);
     } else {
-        // The user hid it: the keyboard goes back to the main window, as from a dialog.
+        // The user hid it: the keyboard goes back to the main window, as from a dialog. The main
+        // window takes the foreground first, while this one still holds it: hidden first, the
+        // system (Wine, at least) hands it to the next window down, which may be another
+        // program's, and the main window could no longer take it. Its own WM_ACTIVATE puts the
+        // focus back where it was.
         const bool active = GetActiveWindow() == window_;
-        ShowWindow(window_, SW_HIDE);
         if (active)
+            SetForegroundWindow(owner_);
+        ShowWindow(window_, SW_HIDE);
+        if (active && GetActiveWindow() != owner_)
             SetActiveWindow(owner_);
     }
     SavePlanShown(store_, shown);
