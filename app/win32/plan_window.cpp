@@ -316,11 +316,25 @@ void PlanWindow::Layout() {
     RECT client{};
     GetClientRect(window_, &client);
     const PixelSize size{client.right, client.bottom};
-    for (const PlanControlDesign& design : PlanControls())
-        PlaceWindow(Control(design.id), PlanControlRect(design, size, dpi_));
+    // All moved at once, then all painted afresh: moved one by one, each control's old bits are
+    // copied along and the places they leave are painted only in part, so that a larger window
+    // showed labels unpainted and pieces of the list where the figures now are.
+    HDWP moves = BeginDeferWindowPos(static_cast<int>(kPlanControlCount));
+    for (const PlanControlDesign& design : PlanControls()) {
+        const PixelRect rect = PlanControlRect(design, size, dpi_);
+        if (moves != nullptr)
+            moves = DeferWindowPos(moves, Control(design.id), nullptr, rect.left, rect.top,
+                                   rect.Width(), rect.Height(),
+                                   SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
+        else
+            PlaceWindow(Control(design.id), rect);
+    }
+    if (moves != nullptr)
+        EndDeferWindowPos(moves);
     for (std::size_t i = 0; i < PlanColumns().size(); ++i)
         SendMessageW(Control(PlanControlId::lstPlan), LVM_SETCOLUMNWIDTH, i,
                      PlanColumnWidth(i, size, dpi_));
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void PlanWindow::SavePlace() {
