@@ -73,6 +73,8 @@ private:
     void OnDpiChanged(UINT dpi, const RECT& suggested);
     void UseIcons(UINT dpi);
     void Layout();
+    // Each column as wide as its longest texts need, and the list's spare room shared out.
+    void FitColumns();
     void SavePlace();
     // The plan and its figures (plan_window_plan.cpp).
     Plan Recalculate();
