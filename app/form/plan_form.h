@@ -78,6 +78,10 @@ struct PlanControlDesign {
     PlanGrowth growth;
 };
 
+// The most characters the constraints box takes from the keyboard or a paste: some thousands of
+// lines, far more than a plan reads.
+inline constexpr int kPlanConstraintsLimit = 16000;
+
 // The client area as designed, which is also the least it may be, in twips.
 inline constexpr int kPlanClientWidthTwips = 8100;
 inline constexpr int kPlanClientHeightTwips = 7620;

@@ -178,7 +178,7 @@ bool PlanWindow::OnCreate() {
     InsertColumns(Control(PlanControlId::lstPlan));
     Layout();
     HWND constraints = Control(PlanControlId::txtConstraints);
-    SendMessageW(constraints, EM_SETLIMITTEXT, 0, 0);
+    SendMessageW(constraints, EM_SETLIMITTEXT, kPlanConstraintsLimit, 0);
     loading_ = true;
     SetWindowTextW(constraints, settings_.constraints.c_str());
     SendMessageW(Control(PlanControlId::chkSlowDown), BM_SETCHECK,

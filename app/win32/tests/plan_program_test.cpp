@@ -11,6 +11,7 @@
 
 #include <string>
 #include <tuple>
+#include <utility>
 
 namespace tarnwick::test {
 namespace {
@@ -157,6 +158,71 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<HideParam>& info) {
         return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
     });
+
+// 5,000 constraint lines, each a fix of its own a mile farther out: far more than the box takes
+// from the keyboard, and than the plan reads.
+std::wstring FiveThousandLines() {
+    std::wstring text;
+    for (int line = 1; line <= 5000; ++line) {
+        if (line > 1)
+            text += L"\r\n";
+        text += L"FIX" + std::to_wstring(line) + L" " + std::to_wstring(10 + line) + L" 3000A";
+    }
+    return text;
+}
+
+// A window answers when a message sent to it comes back within a second and a half.
+bool Answers(HWND window) {
+    DWORD_PTR result = 0;
+    return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 1500, &result) != 0;
+}
+
+// With figures to work out: the plan is worked out, not only read, at every change.
+class PlanFloodInTheProgram : public ProgramTest {
+protected:
+    void SetUp() override {
+        for (const auto& [key, value] :
+             {std::pair{L"milesremaining", L"120"}, std::pair{L"speed", L"450"},
+              std::pair{L"altitudenow", L"35000"}, std::pair{L"altitudetarget", L"3000"}})
+            ASSERT_TRUE(registry.Save(L"Tarnwick", L"lastsettings", key, value));
+        ASSERT_TRUE(registry.Save(L"Tarnwick", L"plan", L"shown", L"1"));
+    }
+};
+
+TEST_F(PlanFloodInTheProgram, FiveThousandStoredLinesLeaveItAnswering) {
+    ASSERT_TRUE(registry.Save(L"Tarnwick", L"plan", L"constraints", FiveThousandLines()));
+    Program program;
+    ASSERT_TRUE(program.Started());
+    HWND plan = nullptr;
+    ASSERT_TRUE(WaitTakingSentMessages(
+        [&] { return (plan = ProgramWindow(program.ProcessId(), PlanWindow::kClassName)); },
+        10000));
+    EXPECT_TRUE(Answers(plan));
+    EXPECT_TRUE(Answers(program.Window()));
+    EXPECT_TRUE(Answers(GetDlgItem(plan, static_cast<int>(PlanControlId::txtConstraints))));
+    program.Kill();
+}
+
+// As another program would set it, past the box's limit, which binds only the keyboard.
+TEST_F(PlanFloodInTheProgram, FiveThousandLinesSetByAMessageLeaveItAnswering) {
+    Program program;
+    ASSERT_TRUE(program.Started());
+    HWND plan = nullptr;
+    ASSERT_TRUE(WaitTakingSentMessages(
+        [&] { return (plan = ProgramWindow(program.ProcessId(), PlanWindow::kClassName)); },
+        10000));
+    HWND box = GetDlgItem(plan, static_cast<int>(PlanControlId::txtConstraints));
+    const std::wstring text = FiveThousandLines();
+    DWORD_PTR result = 0;
+    ASSERT_NE(SendMessageTimeoutW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()),
+                                  SMTO_NORMAL, 20000, &result),
+              0);
+    EXPECT_TRUE(Answers(plan));
+    EXPECT_TRUE(Answers(program.Window()));
+    EXPECT_EQ(SendMessageW(box, WM_GETTEXTLENGTH, 0, 0), LRESULT(text.size()))
+        << "the box holds what it was given";
+    program.Kill();
+}
 
 } // namespace
 } // namespace tarnwick::test

@@ -5,6 +5,7 @@
 #include "testing/win32/live_region_watch.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -296,6 +297,41 @@ TEST_F(PlanWindowTest, EachColumnFitsItsLongestTextsAtEveryDpi) {
         window.reset();
         Pump(nullptr);
     }
+}
+
+// Beyond the limit, the keys typed and the rest of a paste are left out, as a box does.
+TEST_F(PlanWindowTest, TheConstraintsBoxTakesAtMost16000CharactersTypedOrPasted) {
+    Open();
+    Key(VK_F3);
+    HWND box = Plan(P::txtConstraints);
+    EXPECT_EQ(SendMessageW(box, EM_GETLIMITTEXT, 0, 0), 16000);
+
+    SetWindowTextW(box, std::wstring(15998, L'9').c_str());
+    SendMessageW(box, EM_SETSEL, 15998, 15998);
+    Type(L"1234");
+    EXPECT_EQ(GetWindowTextLengthW(box), 16000);
+    EXPECT_EQ(PlanText(P::txtConstraints).substr(15996), L"9912");
+
+    // 1,200 lines of 17 characters with their line breaks: 20,400 in all.
+    std::wstring lines;
+    for (int line = 0; line < 1200; ++line)
+        lines += L"ROBIN 60 15000B\r\n";
+    const std::size_t bytes = (lines.size() + 1) * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    ASSERT_NE(memory, nullptr);
+    std::memcpy(GlobalLock(memory), lines.c_str(), bytes);
+    GlobalUnlock(memory);
+    ASSERT_TRUE(OpenClipboard(Plan()));
+    EmptyClipboard();
+    ASSERT_NE(SetClipboardData(CF_UNICODETEXT, memory), nullptr); // the clipboard's from now on
+    CloseClipboard();
+    SetWindowTextW(box, L"");
+    SendMessageW(box, WM_PASTE, 0, 0);
+    Settle();
+    EXPECT_EQ(GetWindowTextLengthW(box), 16000);
+    EXPECT_EQ(StoredPlan(L"constraints").size(), 16000u);
+    // 941 whole lines are 15,997 characters: the 942nd is cut after its first three.
+    EXPECT_EQ(PlanText(P::txtConstraints).substr(15980), L"ROBIN 60 15000B\r\nROB");
 }
 
 // Its status line is a live region: a screen reader hears "Plan met" become the line's trouble.
