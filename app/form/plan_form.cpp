@@ -1,6 +1,7 @@
 // The descent plan window's design table, its layout, its settings and its plan.
 #include "app/form/plan_form.h"
 
+#include "base/window_place.h"
 #include "calc/number_text.h"
 #include "settings/last_settings.h"
 
@@ -183,15 +184,7 @@ std::vector<int> SharePlanColumns(std::span<const int> needs, int room) {
 }
 
 PixelRect DefaultPlanPlace(PixelRect mainFrame, PixelSize frameSize, PixelRect workArea) {
-    int left = workArea.right - frameSize.width;
-    if (mainFrame.right + frameSize.width <= workArea.right)
-        left = mainFrame.right;
-    else if (mainFrame.left - frameSize.width >= workArea.left)
-        left = mainFrame.left - frameSize.width;
-    left = std::max(left, workArea.left);
-    const int lowest = std::max(workArea.top, workArea.bottom - frameSize.height);
-    const int top = std::clamp(mainFrame.top, workArea.top, lowest);
-    return {left, top, left + frameSize.width, top + frameSize.height};
+    return PlaceBeside(mainFrame, frameSize, workArea);
 }
 
 PlanSettings LoadPlanSettings(SettingsStore& store) {
