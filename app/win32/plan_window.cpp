@@ -328,11 +328,11 @@ void PlanWindow::Layout() {
             moves = DeferWindowPos(moves, Control(design.id), nullptr, rect.left, rect.top,
                                    rect.Width(), rect.Height(),
                                    SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
-        else
-            PlaceWindow(Control(design.id), rect);
     }
-    if (moves != nullptr)
-        EndDeferWindowPos(moves);
+    // A system that cannot take them together (out of memory) has them one by one.
+    if (moves == nullptr || !EndDeferWindowPos(moves))
+        for (const PlanControlDesign& design : PlanControls())
+            PlaceWindow(Control(design.id), PlanControlRect(design, size, dpi_));
     FitColumns();
     RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }

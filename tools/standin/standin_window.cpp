@@ -20,10 +20,10 @@ PixelRect FrameOf(HWND window) {
 }
 
 // Beside Tarnwick's main window and its plan window when shown, on the main window's monitor;
-// the system's usual place when Tarnwick is not running.
+// the system's usual place when Tarnwick is not running or is minimized.
 POINT StartPosition(SIZE size) {
     HWND main = FindWindowW(kTarnwickMainClass, nullptr);
-    if (main == nullptr || !IsWindowVisible(main))
+    if (main == nullptr || !IsWindowVisible(main) || IsIconic(main))
         return kDefaultPosition;
     std::vector<PixelRect> tarnwick{FrameOf(main)};
     HWND plan = FindWindowW(kTarnwickPlanClass, nullptr);
