@@ -1,6 +1,7 @@
 // The descent plan window's design table, its layout, its settings and its plan.
 #include "app/form/plan_form.h"
 
+#include "base/window_place.h"
 #include "calc/number_text.h"
 #include "settings/last_settings.h"
 
@@ -41,14 +42,17 @@ constexpr PlanControlDesign kPlanControls[] = {
     {C::lblStatus, L"lblStatus",                 K::Status,      L"",                                  120, 7005, 7860,  510, G::FootWide},
 };
 
-// The notes take the room that is left: they are the longest texts of a row.
+// A fix's name is up to 12 letters; the slow-down's miles hold two distances; the notes may be
+// as long as the reason a constraint cannot be met, so they keep a least width instead.
 constexpr PlanColumnDesign kPlanColumns[] = {
-//   Heading        Width  Right  Text
-    {L"Fix",          960, false, &PlanRow::fix},
-    {L"NM",          1080, true,  &PlanRow::miles},
-    {L"Constraint",  2040, false, &PlanRow::constraint},
-    {L"Path (ft)",    900, true,  &PlanRow::path},
-    {L"Note",        2520, false, &PlanRow::note},
+//   Heading       Least Right  Text                  Longest texts
+    {L"Fix",           0, false, &PlanRow::fix,        {L"ABCDEFGHIJKL", L"slow-down", nullptr}},
+    {L"NM",            0, true,  &PlanRow::miles,      {L"142.0 to 122.0", nullptr, nullptr}},
+    {L"Constraint",    0, false, &PlanRow::constraint, {L"between 25000 and 28000",
+                                                        L"between 11000 and 13000",
+                                                        L"at or above 15000"}},
+    {L"Path (ft)",     0, true,  &PlanRow::path,       {L"37000", nullptr, nullptr}},
+    {L"Note",       1500, false, &PlanRow::note,       {nullptr, nullptr, nullptr}},
 };
 // clang-format on
 
@@ -159,25 +163,28 @@ PixelRect PlanControlRect(const PlanControlDesign& control, PixelSize client, un
     return rect;
 }
 
-int PlanColumnWidth(std::size_t column, PixelSize client, unsigned dpi) {
-    if (column >= std::size(kPlanColumns))
-        return 0;
-    const int width = TwipsToPixels(kPlanColumns[column].width, dpi);
-    if (column + 1 < std::size(kPlanColumns))
-        return width;
-    return width + std::max(0, client.width - PlanClientSize(dpi).width);
+int PlanColumnNeed(const PlanColumnDesign& column, int widestText, unsigned dpi) {
+    return std::max(TwipsToPixels(column.leastWidth, dpi),
+                    widestText + ScaleFrom96Dpi(kPlanColumnMarginAt96, dpi));
+}
+
+std::vector<int> SharePlanColumns(std::span<const int> needs, int room) {
+    std::vector<int> widths(needs.begin(), needs.end());
+    if (widths.empty())
+        return widths;
+    int spare = room;
+    for (const int need : needs)
+        spare -= need;
+    if (spare <= 0)
+        return widths;
+    const int count = static_cast<int>(widths.size());
+    for (int i = 0; i < count; ++i)
+        widths[i] += spare / count + (i < spare % count ? 1 : 0);
+    return widths;
 }
 
 PixelRect DefaultPlanPlace(PixelRect mainFrame, PixelSize frameSize, PixelRect workArea) {
-    int left = workArea.right - frameSize.width;
-    if (mainFrame.right + frameSize.width <= workArea.right)
-        left = mainFrame.right;
-    else if (mainFrame.left - frameSize.width >= workArea.left)
-        left = mainFrame.left - frameSize.width;
-    left = std::max(left, workArea.left);
-    const int lowest = std::max(workArea.top, workArea.bottom - frameSize.height);
-    const int top = std::clamp(mainFrame.top, workArea.top, lowest);
-    return {left, top, left + frameSize.width, top + frameSize.height};
+    return PlaceBeside(mainFrame, frameSize, workArea);
 }
 
 PlanSettings LoadPlanSettings(SettingsStore& store) {

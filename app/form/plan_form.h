@@ -8,10 +8,12 @@
 #include "calc/field_texts.h"
 #include "settings/settings_store.h"
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace tarnwick {
 
@@ -76,6 +78,10 @@ struct PlanControlDesign {
     PlanGrowth growth;
 };
 
+// The most characters the constraints box takes from the keyboard or a paste: some thousands of
+// lines, far more than a plan reads.
+inline constexpr int kPlanConstraintsLimit = 16000;
+
 // The client area as designed, which is also the least it may be, in twips.
 inline constexpr int kPlanClientWidthTwips = 8100;
 inline constexpr int kPlanClientHeightTwips = 7620;
@@ -87,12 +93,15 @@ const PlanControlDesign& PlanDesign(PlanControlId id);
 // 0 for the first control, up to kPlanControlCount - 1.
 std::size_t PlanControlIndex(PlanControlId id);
 
-// One column of the plan's list: its heading, its designed width and the row's text it shows.
+// One column of the plan's list: its heading, the row's text it shows, and what decides its
+// width: the widest of its heading and the longest texts a row may put in it, measured in the
+// list's font, and never less than its least width.
 struct PlanColumnDesign {
     const wchar_t* caption;
-    int width; // twips
+    int leastWidth; // twips
     bool rightAligned;
     std::wstring PlanRow::*text;
+    std::array<const wchar_t*, 3> longest; // nullptr where a column has fewer
 };
 std::span<const PlanColumnDesign> PlanColumns();
 
@@ -107,8 +116,15 @@ PixelSize PlanClientSize(unsigned dpi);
 // Where a control goes in a client area of `client` pixels; one smaller than designed counts as
 // the designed one.
 PixelRect PlanControlRect(const PlanControlDesign& control, PixelSize client, unsigned dpi);
-// A column's width in pixels: the last one, the notes, takes what the list has grown by.
-int PlanColumnWidth(std::size_t column, PixelSize client, unsigned dpi);
+// What a list view takes beside a column's text, at 96 dpi: its margins either side of it in the
+// cells and in the heading.
+inline constexpr int kPlanColumnMarginAt96 = 16;
+// The pixels a column needs at `dpi` whose widest text measures `widestText` pixels.
+int PlanColumnNeed(const PlanColumnDesign& column, int widestText, unsigned dpi);
+// Each column's width in a list `room` pixels across: what it needs, and of what the list has
+// beyond all their needs an even share, the pixels that do not share out evenly to the first
+// columns. A list narrower than their needs gives each what it needs, and scrolls.
+std::vector<int> SharePlanColumns(std::span<const int> needs, int room);
 
 // Where the window goes when it has no remembered place on a monitor: beside the main window's
 // frame on the right where the monitor's work area has room, else on its left, else against the

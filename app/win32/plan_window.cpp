@@ -7,7 +7,9 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace tarnwick {
 namespace {
@@ -64,14 +66,14 @@ SIZE FrameSize(UINT dpi) {
     return {rect.right - rect.left, rect.bottom - rect.top};
 }
 
-void InsertColumns(HWND list, UINT dpi) {
+void InsertColumns(HWND list) {
     SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
     const auto columns = PlanColumns();
     for (std::size_t i = 0; i < columns.size(); ++i) {
         LVCOLUMNW column{};
         column.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT | LVCF_SUBITEM;
         column.fmt = columns[i].rightAligned ? LVCFMT_RIGHT : LVCFMT_LEFT;
-        column.cx = PlanColumnWidth(i, PlanClientSize(dpi), dpi);
+        column.cx = 0; // fitted to the font by the layout
         column.pszText = const_cast<wchar_t*>(columns[i].caption);
         column.iSubItem = static_cast<int>(i);
         SendMessageW(list, LVM_INSERTCOLUMNW, i, reinterpret_cast<LPARAM>(&column));
@@ -111,10 +113,16 @@ void PlanWindow::ChangeShown(bool shown, bool activate) {
         ShowPlan(shownPlan_);
         ShowWindow(window_, activate ? SW_SHOW : SW_SHOWNOACTIVATE);
     } else {
-        // The user hid it: the keyboard goes back to the main window, as from a dialog.
+        // The user hid it: the keyboard goes back to the main window, as from a dialog. The main
+        // window takes the foreground first, while this one still holds it: hidden first, the
+        // system (Wine, at least) hands it to the next window down, which may be another
+        // program's, and the main window could no longer take it. Its own WM_ACTIVATE puts the
+        // focus back where it was.
         const bool active = GetActiveWindow() == window_;
-        ShowWindow(window_, SW_HIDE);
         if (active)
+            SetForegroundWindow(owner_);
+        ShowWindow(window_, SW_HIDE);
+        if (active && GetActiveWindow() != owner_)
             SetActiveWindow(owner_);
     }
     SavePlanShown(store_, shown);
@@ -169,10 +177,10 @@ bool PlanWindow::OnCreate() {
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), FALSE);
         controls_[PlanControlIndex(design.id)] = control;
     }
-    InsertColumns(Control(PlanControlId::lstPlan), dpi_);
+    InsertColumns(Control(PlanControlId::lstPlan));
     Layout();
     HWND constraints = Control(PlanControlId::txtConstraints);
-    SendMessageW(constraints, EM_SETLIMITTEXT, 0, 0);
+    SendMessageW(constraints, EM_SETLIMITTEXT, kPlanConstraintsLimit, 0);
     loading_ = true;
     SetWindowTextW(constraints, settings_.constraints.c_str());
     SendMessageW(Control(PlanControlId::chkSlowDown), BM_SETCHECK,
@@ -312,11 +320,49 @@ void PlanWindow::Layout() {
     RECT client{};
     GetClientRect(window_, &client);
     const PixelSize size{client.right, client.bottom};
-    for (const PlanControlDesign& design : PlanControls())
-        PlaceWindow(Control(design.id), PlanControlRect(design, size, dpi_));
-    for (std::size_t i = 0; i < PlanColumns().size(); ++i)
-        SendMessageW(Control(PlanControlId::lstPlan), LVM_SETCOLUMNWIDTH, i,
-                     PlanColumnWidth(i, size, dpi_));
+    // All moved at once, then all painted afresh: moved one by one, each control's old bits are
+    // copied along and the places they leave are painted only in part, so that a larger window
+    // showed labels unpainted and pieces of the list where the figures now are.
+    HDWP moves = BeginDeferWindowPos(static_cast<int>(kPlanControlCount));
+    for (const PlanControlDesign& design : PlanControls()) {
+        const PixelRect rect = PlanControlRect(design, size, dpi_);
+        if (moves != nullptr)
+            moves = DeferWindowPos(moves, Control(design.id), nullptr, rect.left, rect.top,
+                                   rect.Width(), rect.Height(),
+                                   SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
+    }
+    // A system that cannot take them together (out of memory) has them one by one.
+    if (moves == nullptr || !EndDeferWindowPos(moves))
+        for (const PlanControlDesign& design : PlanControls())
+            PlaceWindow(Control(design.id), PlanControlRect(design, size, dpi_));
+    FitColumns();
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+// Measured in the list's own font, which follows the DPI. The room leaves out a vertical scroll
+// bar, shown or not, so that the columns stay put when rows come and go.
+void PlanWindow::FitColumns() {
+    HWND list = Control(PlanControlId::lstPlan);
+    const auto measure = [list](const wchar_t* text) {
+        return static_cast<int>(
+            SendMessageW(list, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(text)));
+    };
+    std::vector<int> needs;
+    for (const PlanColumnDesign& column : PlanColumns()) {
+        int widest = measure(column.caption);
+        for (const wchar_t* text : column.longest)
+            if (text != nullptr)
+                widest = std::max(widest, measure(text));
+        needs.push_back(PlanColumnNeed(column, widest, dpi_));
+    }
+    RECT inside{};
+    GetClientRect(list, &inside);
+    int room = inside.right;
+    if (!(GetWindowLongW(list, GWL_STYLE) & WS_VSCROLL))
+        room -= GetSystemMetricsForDpi(SM_CXVSCROLL, dpi_);
+    const std::vector<int> widths = SharePlanColumns(needs, room);
+    for (std::size_t i = 0; i < widths.size(); ++i)
+        SendMessageW(list, LVM_SETCOLUMNWIDTH, i, widths[i]);
 }
 
 void PlanWindow::SavePlace() {

@@ -71,6 +71,8 @@ private:
     void OnDpiChanged(UINT dpi, const RECT& suggested);
     void UseIcons(UINT dpi);
     void Layout();
+    // Each column as wide as its longest texts need, and the list's spare room shared out.
+    void FitColumns();
     void SavePlace();
     // The plan's figures and rows (plan_window_plan.cpp).
     void ShowPlan(const PlanTexts& texts);

@@ -2,14 +2,42 @@
 #include "tools/standin/standin_window.h"
 
 #include "tools/standin/module_facts.h"
+#include "tools/standin/standin_place.h"
 #include "tools/standin/standin_request.h"
 
 #include <string>
+#include <vector>
 
 namespace tarnwick::standin {
 namespace {
 
 constexpr UINT kFlightTickMs = 250;
+
+PixelRect FrameOf(HWND window) {
+    RECT frame{};
+    GetWindowRect(window, &frame);
+    return {frame.left, frame.top, frame.right, frame.bottom};
+}
+
+// Beside Tarnwick's main window and its plan window when shown, on the main window's monitor;
+// the system's usual place when Tarnwick is not running or is minimized.
+POINT StartPosition(SIZE size) {
+    HWND main = FindWindowW(kTarnwickMainClass, nullptr);
+    if (main == nullptr || !IsWindowVisible(main) || IsIconic(main))
+        return kDefaultPosition;
+    std::vector<PixelRect> tarnwick{FrameOf(main)};
+    HWND plan = FindWindowW(kTarnwickPlanClass, nullptr);
+    if (plan != nullptr && IsWindowVisible(plan))
+        tarnwick.push_back(FrameOf(plan));
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (!GetMonitorInfoW(MonitorFromWindow(main, MONITOR_DEFAULTTONEAREST), &monitor))
+        return kDefaultPosition;
+    const RECT& work = monitor.rcWork;
+    const auto place =
+        StandinPlace(tarnwick, {size.cx, size.cy}, {work.left, work.top, work.right, work.bottom});
+    return place ? POINT{place->left, place->top} : kDefaultPosition;
+}
 
 } // namespace
 
@@ -27,7 +55,7 @@ bool StandinWindow::Create(HINSTANCE instance) {
     AdjustWindowRectEx(&frame, kStyle, FALSE, 0);
     const SIZE size{frame.right - frame.left, frame.bottom - frame.top};
     if (!CreateWindowFor(0, className.c_str(), L"Tarnwick stand-in simulator module", kStyle,
-                         kDefaultPosition, size, nullptr, instance))
+                         StartPosition(size), size, nullptr, instance))
         return false;
     if (!options_.hidden)
         ShowWindow(window_, SW_SHOWNOACTIVATE);

@@ -80,16 +80,57 @@ INSTANTIATE_TEST_SUITE_P(
         PlanPlace{C::txtTopOfDescent, 144, {810, 762}, {324, 408, 798, 437}},
         PlanPlace{C::lblStatus, 144, {810, 762}, {12, 701, 798, 752}}));
 
-TEST(PlanLayout, TheNotesColumnTakesWhatTheListGrowsBy) {
-    const std::vector<int> at96{64, 72, 136, 60, 168};
-    for (std::size_t column = 0; column < at96.size(); ++column)
-        EXPECT_EQ(PlanColumnWidth(column, {540, 508}, 96), at96[column]) << column;
-    EXPECT_EQ(PlanColumnWidth(4, {640, 508}, 96), 268);
-    EXPECT_EQ(PlanColumnWidth(0, {640, 508}, 96), 64);
-    EXPECT_EQ(PlanColumnWidth(4, {400, 508}, 96), 168) << "never narrower than designed";
-    EXPECT_EQ(PlanColumnWidth(2, {810, 762}, 144), 204);
-    EXPECT_EQ(PlanColumnWidth(4, {810, 762}, 144), 252);
-    EXPECT_EQ(PlanColumnWidth(5, {540, 508}, 96), 0) << "there are five";
+// A text measured 80 pixels wide needs 80 + 16 at 96 dpi, 80 + 24 at 144; the notes keep 1500
+// twips (100 pixels at 96 dpi, 150 at 144) however short their heading.
+TEST(PlanLayout, AColumnNeedsItsWidestTextAndItsMargins) {
+    const PlanColumnDesign& fix = PlanColumns()[0];
+    const PlanColumnDesign& note = PlanColumns()[4];
+    EXPECT_EQ(PlanColumnNeed(fix, 80, 96), 96);
+    EXPECT_EQ(PlanColumnNeed(fix, 80, 144), 104);
+    EXPECT_EQ(PlanColumnNeed(fix, 120, 144), 144);
+    EXPECT_EQ(PlanColumnNeed(note, 25, 96), 100);
+    EXPECT_EQ(PlanColumnNeed(note, 38, 144), 150);
+    EXPECT_EQ(PlanColumnNeed(note, 130, 96), 146) << "a heading wider than the least";
+}
+
+// Needs of 96 + 86 + 137 + 61 + 100 = 480 pixels.
+TEST(PlanLayout, TheListsSpareRoomIsSharedAmongEveryColumn) {
+    const std::vector<int> needs{96, 86, 137, 61, 100};
+    struct Share {
+        int room;
+        std::vector<int> widths;
+    };
+    const Share shares[] = {
+        {503, {101, 91, 142, 65, 104}},  // 23 spare: 4 each, the 3 left over to the first three
+        {580, {116, 106, 157, 81, 120}}, // 100 spare: 20 each
+        {480, {96, 86, 137, 61, 100}},   // nothing spare
+        {400, {96, 86, 137, 61, 100}},   // narrower than the needs: each its need, and it scrolls
+        {0, {96, 86, 137, 61, 100}},
+    };
+    for (const Share& share : shares)
+        EXPECT_EQ(SharePlanColumns(needs, share.room), share.widths) << share.room;
+    EXPECT_EQ(SharePlanColumns({}, 500), std::vector<int>{});
+}
+
+// The texts each column is fitted to, as a row shows them.
+TEST(PlanDesign, EachColumnIsFittedToItsLongestTexts) {
+    using Texts = std::vector<std::wstring>;
+    const Texts longest[] = {
+        {L"ABCDEFGHIJKL", L"slow-down"},
+        {L"142.0 to 122.0"},
+        {L"between 25000 and 28000", L"between 11000 and 13000", L"at or above 15000"},
+        {L"37000"},
+        {},
+    };
+    ASSERT_EQ(PlanColumns().size(), std::size(longest));
+    for (std::size_t i = 0; i < std::size(longest); ++i) {
+        Texts texts;
+        for (const wchar_t* text : PlanColumns()[i].longest)
+            if (text != nullptr)
+                texts.emplace_back(text);
+        EXPECT_EQ(texts, longest[i]) << i;
+    }
+    EXPECT_EQ(PlanColumns()[4].leastWidth, 1500);
 }
 
 TEST(PlanDesign, HasTheColumnsItsRowsNeed) {

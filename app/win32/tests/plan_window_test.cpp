@@ -5,7 +5,10 @@
 #include "testing/win32/live_region_watch.h"
 
 #include <cstdlib>
+#include <cstring>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace tarnwick::test {
 namespace {
@@ -170,11 +173,15 @@ TEST_F(PlanWindowTest, EachBoxFollowsItsLabelAndTabReachesEveryFigure) {
 }
 
 // 90 pixels wider and taller at 96 dpi: the box takes 30 of the height, the list 60, the
-// figures move down by all 90, and the notes' column takes the width. Never smaller than designed.
+// figures move down by all 90, and each of the five columns takes 18 of the width. Never smaller
+// than designed.
 TEST_F(PlanWindowTest, TheBoxAndTheListGrowWithTheWindow) {
     Open();
     Key(VK_F3);
     ASSERT_EQ(Client(), (PixelSize{540, 508}));
+    std::vector<LRESULT> designed;
+    for (int column = 0; column < 5; ++column)
+        designed.push_back(SendMessageW(Plan(P::lstPlan), LVM_GETCOLUMNWIDTH, column, 0));
     EXPECT_EQ(Place(P::txtConstraints), (PixelRect{8, 26, 532, 100}));
     EXPECT_EQ(Place(P::lstPlan), (PixelRect{8, 134, 532, 262}));
     EXPECT_EQ(Place(P::txtAngleToNext), (PixelRect{216, 440, 532, 459}));
@@ -187,8 +194,10 @@ TEST_F(PlanWindowTest, TheBoxAndTheListGrowWithTheWindow) {
     EXPECT_EQ(Place(P::lblTopOfDescent), (PixelRect{8, 362, 208, 379}));
     EXPECT_EQ(Place(P::txtTopOfDescent), (PixelRect{216, 362, 622, 381}));
     EXPECT_EQ(Place(P::lblStatus), (PixelRect{8, 557, 622, 591}));
-    EXPECT_EQ(SendMessageW(Plan(P::lstPlan), LVM_GETCOLUMNWIDTH, 4, 0), 258);
-    EXPECT_EQ(SendMessageW(Plan(P::lstPlan), LVM_GETCOLUMNWIDTH, 0, 0), 64);
+    for (int column = 0; column < 5; ++column)
+        EXPECT_EQ(SendMessageW(Plan(P::lstPlan), LVM_GETCOLUMNWIDTH, column, 0),
+                  designed[column] + 18)
+            << column;
 
     SizeClient({300, 200});
     EXPECT_EQ(Client(), (PixelSize{540, 508}));
@@ -221,7 +230,6 @@ TEST_F(PlanWindowTest, ADpiChangeTakesTheSuggestedRectangleAndPlacesEverythingAf
     EXPECT_EQ(Place(P::txtConstraints), (PixelRect{10, 33, 665, 126}));
     EXPECT_EQ(Place(P::lblTopOfDescent), (PixelRect{10, 340, 260, 361}));
     EXPECT_EQ(Place(P::txtAngleToNext), (PixelRect{270, 550, 665, 574}));
-    EXPECT_EQ(SendMessageW(Plan(P::lstPlan), LVM_GETCOLUMNWIDTH, 2, 0), 170);
 
     RECT back{40, 20, 40 + 600, 20 + 560};
     SendMessageW(Plan(), WM_DPICHANGED, MAKEWPARAM(96, 96), reinterpret_cast<LPARAM>(&back));
@@ -230,6 +238,100 @@ TEST_F(PlanWindowTest, ADpiChangeTakesTheSuggestedRectangleAndPlacesEverythingAf
     SizeClient({540, 508});
     EXPECT_EQ(Place(P::txtConstraints), (PixelRect{8, 26, 532, 100}));
     EXPECT_EQ(Place(P::txtAngleToNext), (PixelRect{216, 440, 532, 459}));
+}
+
+struct ColumnTexts {
+    int column;
+    std::vector<std::wstring> texts; // its heading first
+};
+
+// At each DPI every column shows its heading and the longest texts a row may put in it whole, as
+// the list measures them in its font, with the 12 pixels at 96 dpi a list view keeps beside a
+// text (18 at 144); the notes keep at least 100 pixels (150). Made 100 pixels wider, the window
+// gives each of the five columns 20 of them.
+TEST_F(PlanWindowTest, EachColumnFitsItsLongestTextsAtEveryDpi) {
+    const ColumnTexts columns[] = {
+        {0, {L"Fix", L"ABCDEFGHIJKL", L"slow-down"}},
+        {1, {L"NM", L"142.0 to 122.0"}},
+        {2,
+         {L"Constraint", L"between 25000 and 28000", L"between 11000 and 13000",
+          L"at or above 15000"}},
+        {3, {L"Path (ft)", L"37000"}},
+        {4, {L"Note"}},
+    };
+    struct AtDpi {
+        UINT dpi;
+        int margin;
+        int leastNote;
+        RECT suggested;
+    };
+    for (const AtDpi at :
+         {AtDpi{96, 12, 100, {0, 0, 556, 547}}, AtDpi{144, 18, 150, {0, 0, 834, 801}}}) {
+        memory.values.clear(); // a fresh start at each: no window left shown
+        Open();
+        Key(VK_F3);
+        SendMessageW(Plan(), WM_DPICHANGED, MAKEWPARAM(at.dpi, at.dpi),
+                     reinterpret_cast<LPARAM>(&at.suggested));
+        Settle();
+        SizeClient(PlanClientSize(at.dpi));
+        HWND list = Plan(P::lstPlan);
+        const auto width = [list](int column) {
+            return static_cast<int>(SendMessageW(list, LVM_GETCOLUMNWIDTH, column, 0));
+        };
+        for (const ColumnTexts& column : columns)
+            for (const std::wstring& text : column.texts) {
+                const auto measured = static_cast<int>(SendMessageW(
+                    list, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(text.c_str())));
+                EXPECT_LE(measured + at.margin, width(column.column))
+                    << at.dpi << " dpi: " << std::string(text.begin(), text.end());
+            }
+        EXPECT_GE(width(4), at.leastNote) << at.dpi << " dpi";
+
+        std::vector<int> before;
+        for (int column = 0; column < 5; ++column)
+            before.push_back(width(column));
+        const PixelSize client = Client();
+        SizeClient({client.width + 100, client.height});
+        for (int column = 0; column < 5; ++column)
+            EXPECT_EQ(width(column), before[column] + 20) << at.dpi << " dpi, column " << column;
+        window.reset();
+        Pump(nullptr);
+    }
+}
+
+// Beyond the limit, the keys typed and the rest of a paste are left out, as a box does.
+TEST_F(PlanWindowTest, TheConstraintsBoxTakesAtMost16000CharactersTypedOrPasted) {
+    Open();
+    Key(VK_F3);
+    HWND box = Plan(P::txtConstraints);
+    EXPECT_EQ(SendMessageW(box, EM_GETLIMITTEXT, 0, 0), 16000);
+
+    SetWindowTextW(box, std::wstring(15998, L'9').c_str());
+    SendMessageW(box, EM_SETSEL, 15998, 15998);
+    Type(L"1234");
+    EXPECT_EQ(GetWindowTextLengthW(box), 16000);
+    EXPECT_EQ(PlanText(P::txtConstraints).substr(15996), L"9912");
+
+    // 1,200 lines of 17 characters with their line breaks: 20,400 in all.
+    std::wstring lines;
+    for (int line = 0; line < 1200; ++line)
+        lines += L"ROBIN 60 15000B\r\n";
+    const std::size_t bytes = (lines.size() + 1) * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    ASSERT_NE(memory, nullptr);
+    std::memcpy(GlobalLock(memory), lines.c_str(), bytes);
+    GlobalUnlock(memory);
+    ASSERT_TRUE(OpenClipboard(Plan()));
+    EmptyClipboard();
+    ASSERT_NE(SetClipboardData(CF_UNICODETEXT, memory), nullptr); // the clipboard's from now on
+    CloseClipboard();
+    SetWindowTextW(box, L"");
+    SendMessageW(box, WM_PASTE, 0, 0);
+    Settle();
+    EXPECT_EQ(GetWindowTextLengthW(box), 16000);
+    EXPECT_EQ(StoredPlan(L"constraints").size(), 16000u);
+    // 941 whole lines are 15,997 characters: the 942nd is cut after its first three.
+    EXPECT_EQ(PlanText(P::txtConstraints).substr(15980), L"ROBIN 60 15000B\r\nROB");
 }
 
 // Its status line is a live region: a screen reader hears "Plan met" become the line's trouble.
