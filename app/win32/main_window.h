@@ -63,6 +63,8 @@ public:
     // Message boxes of ended reads that wait for Tarnwick to be active again.
     std::size_t BoxesWaiting() const { return boxesWaiting_.Count(); }
     FieldTexts& Texts() { return texts_; }
+    // How many times the profile's and the plan's figures have been worked out: once a change.
+    std::size_t FiguresWorkedOut() const { return figuresWorkedOut_; }
     bool IsSelected(ControlId option) const;
     // Puts a text in an input box as a user's change would: recalculates, then stores it.
     void SetInputText(Field input, const std::wstring& text);
@@ -198,6 +200,7 @@ private:
     // window's shown or not.
     DescentFigures figures_;
     int changeDepth_ = 0;
+    std::size_t figuresWorkedOut_ = 0;
     bool figuresStale_ = false;
     bool assigningFromSimulator_ = false;
     // The focus at a read button's press, given back once, when its read ends.

@@ -30,6 +30,7 @@ void MainWindow::EndChange() {
 // window still starts down where the chain says.
 void MainWindow::Present() {
     figuresStale_ = false;
+    ++figuresWorkedOut_;
     figures_ = PresentDescent(texts_, {panel_.PathAngleText(), aside_, plan_.ConstraintsText(),
                                        plan_.SlowDown(), decimalSeparator_});
     panel_.Show(figures_);

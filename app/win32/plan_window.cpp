@@ -181,6 +181,8 @@ bool PlanWindow::OnCreate() {
     Layout();
     HWND constraints = Control(PlanControlId::txtConstraints);
     SendMessageW(constraints, EM_SETLIMITTEXT, kPlanConstraintsLimit, 0);
+    SetWindowSubclass(constraints, &PlanWindow::ConstraintsBoxProc, 0,
+                      reinterpret_cast<DWORD_PTR>(this));
     loading_ = true;
     SetWindowTextW(constraints, settings_.constraints.c_str());
     SendMessageW(Control(PlanControlId::chkSlowDown), BM_SETCHECK,
@@ -239,6 +241,19 @@ LRESULT PlanWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
         return DefWindowProcW(window_, message, wParam, lParam);
     }
+}
+
+// A box of many lines tells of no change when its text is set by a message, as another program
+// or a paste helper may set it: the plan must still follow what it holds.
+LRESULT CALLBACK PlanWindow::ConstraintsBoxProc(HWND box, UINT message, WPARAM wParam,
+                                                LPARAM lParam, UINT_PTR, DWORD_PTR self) {
+    if (message == WM_NCDESTROY)
+        RemoveWindowSubclass(box, &PlanWindow::ConstraintsBoxProc, 0);
+    const LRESULT result = DefSubclassProc(box, message, wParam, lParam);
+    if (message == WM_SETTEXT && result)
+        reinterpret_cast<PlanWindow*>(self)->OnCommand(int(PlanControlId::txtConstraints),
+                                                       EN_CHANGE);
+    return result;
 }
 
 void PlanWindow::OnCommand(int id, int notification) {

@@ -65,6 +65,8 @@ private:
     PixelRect StartPlace() const;
     void ChangeShown(bool shown, bool activate);
     void OnCommand(int id, int notification);
+    static LRESULT CALLBACK ConstraintsBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam,
+                                               UINT_PTR id, DWORD_PTR self);
     void OnActivate(WPARAM wParam);
     void OnNextDialogControl(WPARAM wParam, LPARAM lParam);
     void OnMinMaxInfo(MINMAXINFO& info) const;

@@ -54,6 +54,35 @@ const std::wstring kWithinAMinute = L"Following: top of descent in one minute";
 const std::wstring kNotFound = L"Simulator not found: trying again every 5 s";
 const std::wstring kStartDownNow = L"Following: top of descent, start down now";
 
+// A batch that moves three boxes is one change: each box is recalculated and stored as a typed
+// one is, and the figures are worked out once. The module serves DME 1's 250 kt and 25.0 NM and
+// 10000 ft; one batch in 5 s leaves time to look.
+TEST_F(FollowTest, ABatchThatMovesThreeBoxesIsOneChange) {
+    StartModule("--hidden");
+    memory.values[{L"Tarnwick", L"profile", L"followperiod"}] = L"5";
+    OpenWith(L'.');
+    window->SetInputText(Field::txtAltitudeTarget, L"3000");
+    window->SetInputText(Field::txtSpeed, L"450");
+    window->SetInputText(Field::txtAltitudeNow, L"35000");
+    window->SetInputText(Field::txtMilesRemaining, L"120");
+    SendMessageW(window->Handle(), WM_COMMAND, MAKEWPARAM(int(MenuId::mnuProfile), 0), 0);
+    Settle(); // the panel made, its planned angle in its box
+    const std::size_t before = window->FiguresWorkedOut();
+
+    Follow();
+    for (int round = 0; round < 200 && Text(Field::txtMilesRemaining) != L"25"; ++round) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+        Settle();
+    }
+    ASSERT_EQ(Text(Field::txtMilesRemaining), L"25");
+    EXPECT_EQ(Text(Field::txtSpeed), L"250");
+    EXPECT_EQ(Text(Field::txtAltitudeNow), L"10000");
+    EXPECT_EQ(StoredValue(L"speed"), L"250");
+    EXPECT_EQ(StoredValue(L"altitudenow"), L"10000");
+    EXPECT_EQ(window->FiguresWorkedOut() - before, 1u);
+    Follow();
+}
+
 // A mile a second, level at 35000 ft, half a mile before the 3-degree path to 3000 ft begins
 // (100.5 NM out): both cues come at once, each once, and no message box at all.
 TEST_F(FollowTest, FollowsAFlyingModuleAndCuesTopOfDescent) {

@@ -20,6 +20,7 @@ struct TypedPlan {
     std::map<PlanControlId, std::wstring> figures;
     Rows rows; // in the order of flight: the farthest from the fix first
     bool checkRows = true;
+    const wchar_t* target = L"3000";
 };
 
 class PlanTypedTest : public PlanWindowTest, public testing::WithParamInterface<TypedPlan> {};
@@ -28,7 +29,7 @@ class PlanTypedTest : public PlanWindowTest, public testing::WithParamInterface<
 // the fix; 450 kt is 7.5 NM a minute.
 TEST_P(PlanTypedTest, ShowsThePlanOfTheConstraintsTyped) {
     const TypedPlan& c = GetParam();
-    StoreInputs(c.miles, c.speed, c.now);
+    StoreInputs(c.miles, c.speed, c.now, c.target);
     Open();
     Key(VK_F3);
     TypeConstraints(c.lines);
@@ -146,7 +147,103 @@ INSTANTIATE_TEST_SUITE_P(
                    {P::txtAngleToNext, L"0.0"},
                    {P::lblStatus, L"Plan met"}},
                   {{L"ROBIN", L"60", L"at or below 15000", L"", L"passed"},
-                   {L"LIZZI", L"30", L"at or above 8000", L"12553", L""}}}),
+                   {L"LIZZI", L"30", L"at or above 8000", L"12553", L""}}},
+        // The 1 NM slow-down inside the piece to 10500: 7500 ft over 19 NM, 10,000 ft at
+        // 17.73; 24500 ft more take 76.94 NM; 23.06 NM at 260 kt, 319 s.
+        TypedPlan{"TheSlowDownInsideASteeperPiece",
+                  L"120",
+                  L"260",
+                  L"35000",
+                  {L"20 10500A"},
+                  true,
+                  {{P::txtTopOfDescent, L"96.9"},
+                   {P::txtStartDownIn, L"23.1"},
+                   {P::txtStartDownTime, L"5:19"},
+                   {P::lblStatus, L"Plan met"}},
+                  {{L"", L"20", L"at or above 10500", L"10500", L"binds"},
+                   {L"slow-down", L"18.7 to 17.7", L"level at 10000", L"10000", L""}}},
+        // 20 NM of level leave nothing of the 20 NM for the 9000 ft.
+        TypedPlan{"NoRoomForTheSlowDown",
+                  L"120",
+                  L"450",
+                  L"35000",
+                  {L"20 12000A"},
+                  true,
+                  {{P::lblStatus, L"Unable: 20 NM at or above 12000 no room for the slow-down"}},
+                  {{L"", L"20", L"at or above 12000", L"12000", L"no room for the slow-down"},
+                   {L"slow-down", L"", L"level at 10000", L"", L"does not fit"}}},
+        // 10000 ft over 40 - 20 NM, level from 14 to 34; 22000 ft more take 69.09 NM.
+        TypedPlan{"TheSlowDownInsideAFortyMilePiece",
+                  L"120",
+                  L"450",
+                  L"35000",
+                  {L"40 13000A"},
+                  true,
+                  {{P::txtTopOfDescent, L"109.1"},
+                   {P::txtStartDownIn, L"10.9"},
+                   {P::txtStartDownTime, L"1:27"},
+                   {P::lblStatus, L"Plan met"}},
+                  {},
+                  false},
+        // The piece ends at exactly 10,000 ft: the 5 NM level starts there.
+        TypedPlan{"TheSlowDownAtACorner",
+                  L"120",
+                  L"300",
+                  L"35000",
+                  {L"20 10000A"},
+                  true,
+                  {{P::txtTopOfDescent, L"103.5"}, {P::lblStatus, L"Plan met"}},
+                  {{L"slow-down", L"25.0 to 20.0", L"level at 10000", L"10000", L""},
+                   {L"", L"20", L"at or above 10000", L"10000", L"binds"}}},
+        // From 12000 ft the top of descent is at 20 NM, on the 450 ft-per-NM piece: 2250 at
+        // 300 kt.
+        TypedPlan{"TheRateOfThePieceAhead",
+                  L"100",
+                  L"300",
+                  L"12000",
+                  {L"20 12000A"},
+                  false,
+                  {{P::txtTopOfDescent, L"20.0"},
+                   {P::txtStartDownIn, L"80.0"},
+                   {P::txtStartDownTime, L"16:00"},
+                   {P::txtRateOnPath, L"2250"}},
+                  {},
+                  false},
+        TypedPlan{"LevelAtTheTarget",
+                  L"4",
+                  L"300",
+                  L"3000",
+                  {},
+                  true,
+                  {{P::txtTopOfDescent, L""}, {P::txtStartDownIn, L""}, {P::txtStartDownTime, L""}},
+                  {},
+                  false},
+        // LIMA holds 18000 from 47.1 NM; 19000 ft more from 60 NM take 59.67 NM. Cruising at
+        // 37000, KILO's floor is met: nothing to lose for it.
+        TypedPlan{"CruisingAboveTheNextFloor",
+                  L"150",
+                  L"450",
+                  L"37000",
+                  {L"KILO 130 FL250A", L"LIMA 60 FL180B"},
+                  false,
+                  {{P::txtTopOfDescent, L"119.7"},
+                   {P::txtStartDownIn, L"30.3"},
+                   {P::txtStartDownTime, L"4:03"},
+                   {P::txtNextConstraint, L"KILO, at or above 25000"},
+                   {P::txtRateToNext, L"0"}},
+                  {{L"KILO", L"130", L"at or above 25000", L"37000", L""},
+                   {L"LIMA", L"60", L"at or below 18000", L"18000", L"binds; down again at 47.1"}}},
+        TypedPlan{
+            "AboveTheAircraft",
+            L"60",
+            L"360",
+            L"12000",
+            {L"wp1 50 FL150A", L"wp2 50 FL170B", L"wp3 20 11000B"},
+            true,
+            {{P::lblStatus, L"Unable: wp1/wp2 between 15000 and 17000 is above the aircraft"}},
+            {},
+            false,
+            L"6000"}),
     [](const testing::TestParamInfo<TypedPlan>& info) { return std::string(info.param.name); });
 
 // A plan that silently dropped a line would be worse than none: every figure and row blank, and
@@ -217,8 +314,7 @@ TEST_F(PlanWindowTest, FollowsTheFlyingStandIn) {
     const std::wstring first = PlanText(P::txtStartDownIn);
     EXPECT_EQ(WindowText(Box(ControlId::txtStartDownIn)), first);
     EXPECT_EQ(WindowText(Box(ControlId::lblStartDownIn)), L"Start down in, plan (NM)");
-    EXPECT_EQ(WindowText(Box(ControlId::lblTopOfDescent)),
-              L"Top of descent before fix, plan (NM)");
+    EXPECT_EQ(WindowText(Box(ControlId::lblTopOfDescent)), L"Top of descent before fix, plan (NM)");
     EXPECT_TRUE(first.starts_with(L"late by ")) << first;
     for (int round = 0; round < 800 && PlanText(P::txtStartDownIn) == first; ++round) {
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);

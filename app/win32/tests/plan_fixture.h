@@ -27,11 +27,12 @@ protected:
     void StorePlan(const wchar_t* key, const wchar_t* value) {
         memory.values[{L"Tarnwick", L"plan", key}] = value;
     }
-    void StoreInputs(const wchar_t* miles, const wchar_t* speed, const wchar_t* now) {
+    void StoreInputs(const wchar_t* miles, const wchar_t* speed, const wchar_t* now,
+                     const wchar_t* target = L"3000") {
         Stored(L"milesremaining", miles);
         Stored(L"speed", speed);
         Stored(L"altitudenow", now);
-        Stored(L"altitudetarget", L"3000");
+        Stored(L"altitudetarget", target);
     }
     void Command(MenuId item) {
         SendMessageW(window->Handle(), WM_COMMAND, MAKEWPARAM(int(item), 0), 0);

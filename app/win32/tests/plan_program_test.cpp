@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -177,6 +178,13 @@ bool Answers(HWND window) {
     return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 1500, &result) != 0;
 }
 
+std::wstring StatusOf(HWND plan) {
+    wchar_t text[256] = {};
+    GetDlgItemTextW(plan, static_cast<int>(PlanControlId::lblStatus), text,
+                    static_cast<int>(std::size(text)));
+    return text;
+}
+
 // With figures to work out: the plan is worked out, not only read, at every change.
 class PlanFloodInTheProgram : public ProgramTest {
 protected:
@@ -200,6 +208,7 @@ TEST_F(PlanFloodInTheProgram, FiveThousandStoredLinesLeaveItAnswering) {
     EXPECT_TRUE(Answers(plan));
     EXPECT_TRUE(Answers(program.Window()));
     EXPECT_TRUE(Answers(GetDlgItem(plan, static_cast<int>(PlanControlId::txtConstraints))));
+    EXPECT_EQ(StatusOf(plan), L"Line 101 not understood: at most 100 constraints");
     program.Kill();
 }
 
@@ -221,6 +230,7 @@ TEST_F(PlanFloodInTheProgram, FiveThousandLinesSetByAMessageLeaveItAnswering) {
     EXPECT_TRUE(Answers(program.Window()));
     EXPECT_EQ(SendMessageW(box, WM_GETTEXTLENGTH, 0, 0), LRESULT(text.size()))
         << "the box holds what it was given";
+    EXPECT_EQ(StatusOf(plan), L"Line 101 not understood: at most 100 constraints");
     program.Kill();
 }
 
