@@ -17,28 +17,6 @@
 namespace tarnwick::test {
 namespace {
 
-// The window of `className` that the program's thread shows, if any.
-HWND ProgramWindow(DWORD processId, const wchar_t* className) {
-    struct Search {
-        DWORD process;
-        const wchar_t* className;
-        HWND found;
-    } search{processId, className, nullptr};
-    EnumWindows(
-        [](HWND window, LPARAM param) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(param);
-            DWORD process = 0;
-            GetWindowThreadProcessId(window, &process);
-            wchar_t name[32] = {};
-            GetClassNameW(window, name, 32);
-            if (process == s->process && std::wstring(name) == s->className)
-                s->found = window;
-            return s->found == nullptr;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
 // The active window and the focus of the thread that owns `window`, as the system tells another
 // process.
 struct Keyboard {

@@ -17,6 +17,28 @@
 
 namespace tarnwick::test {
 
+// The window of `className` that a process shows, if any.
+inline HWND ProgramWindow(DWORD processId, const wchar_t* className) {
+    struct Search {
+        DWORD process;
+        const wchar_t* className;
+        HWND found;
+    } search{processId, className, nullptr};
+    EnumWindows(
+        [](HWND window, LPARAM param) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(param);
+            DWORD process = 0;
+            GetWindowThreadProcessId(window, &process);
+            wchar_t name[32] = {};
+            GetClassNameW(window, name, 32);
+            if (process == s->process && std::wstring(name) == s->className)
+                s->found = window;
+            return s->found == nullptr;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 class Program {
 public:
     // Starts Tarnwick.exe, built beside this test, and waits until its window exists.
@@ -28,25 +50,7 @@ public:
     bool Started() const { return started_; }
     DWORD ProcessId() const { return process_.Id(); }
 
-    HWND Window() const {
-        struct Search {
-            DWORD process;
-            HWND found;
-        } search{process_.Id(), nullptr};
-        EnumWindows(
-            [](HWND window, LPARAM param) -> BOOL {
-                auto* s = reinterpret_cast<Search*>(param);
-                DWORD process = 0;
-                GetWindowThreadProcessId(window, &process);
-                wchar_t name[32] = {};
-                GetClassNameW(window, name, 32);
-                if (process == s->process && std::wstring(name) == MainWindow::kClassName)
-                    s->found = window;
-                return s->found == nullptr;
-            },
-            reinterpret_cast<LPARAM>(&search));
-        return search.found;
-    }
+    HWND Window() const { return ProgramWindow(process_.Id(), MainWindow::kClassName); }
 
     // The child box with this id.
     HWND Box(ControlId id) const { return GetDlgItem(Window(), static_cast<int>(id)); }
