@@ -285,6 +285,17 @@ TEST(PlanRules, TheShallowestBendIsNotTheNearest) {
     EXPECT_EQ(plan.texts.status, L"Plan met");
 }
 
+// A target typed a ten-millionth of a foot above 3000 puts the fix a hair above 5 NM's 3000 ft
+// ceiling: held at the fix's altitude, the path never falls going outward, and the ceiling is
+// met within the room altitudes are compared with.
+TEST(PlanRules, AnUpperLimitAHairBelowTheLastCornerIsHeldAtTheCorner) {
+    const Plan plan = WorkOutPlan(Flight(120, 450, 35000, 3000.0000001), L"5 3000B", false, L'.');
+    ASSERT_EQ(plan.path.size(), 2u);
+    EXPECT_EQ(plan.path[1].miles, 5);
+    EXPECT_EQ(plan.path[1].feet, plan.path[0].feet);
+    EXPECT_EQ(plan.texts.status, L"Plan met");
+}
+
 TEST(PlanRules, MissingInputsSaySo) {
     struct Missing {
         ProfileInputs flight;
