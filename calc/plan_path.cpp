@@ -113,11 +113,12 @@ private:
         if (Pending() && !(c.upper && *c.upper < kSlowDownAltitude)) {
             const double reaches = path_.Reaches(kSlowDownAltitude);
             if (reaches < c.miles) {
-                // On the planned path with the level piece in it, unless this constraint's lower
-                // limit would then lie above the path: the piece built for it holds the level.
+                // On the planned path with the level piece in it, unless a lower limit would
+                // then lie above the path, this constraint's or one farther out within the level
+                // piece: the piece built for that one holds the level.
                 const Piece planned{path_.Last(), rules_.rise, rules_.slowDownMiles};
-                if (c.lower && *c.lower > planned.FeetAt(c.miles) + kFeetTolerance) {
-                    Steeper(index, constraints);
+                if (const auto floor = FloorAboveLevel(index, constraints, planned)) {
+                    Steeper(*floor, constraints);
                     return;
                 }
                 PlaceLevel(reaches);
@@ -130,6 +131,23 @@ private:
             Hold(c);
         else if (c.lower && planned < *c.lower - kFeetTolerance)
             Steeper(index, constraints);
+    }
+
+    // The first constraint from `index` out whose lower limit lies above `planned`, among it and
+    // those within the level piece, which would otherwise only be checked there.
+    std::optional<std::size_t> FloorAboveLevel(std::size_t index,
+                                               const std::vector<PathConstraint>& constraints,
+                                               const Piece& planned) const {
+        const double levelEnd = planned.LevelStart() + *planned.level;
+        for (std::size_t j = index; j < constraints.size(); ++j) {
+            const PathConstraint& k = constraints[j];
+            if (j > index && k.miles > levelEnd)
+                break;
+            if (k.ahead && !k.conflicting && k.lower &&
+                *k.lower > planned.FeetAt(k.miles) + kFeetTolerance)
+                return j;
+        }
+        return std::nullopt;
     }
 
     // Level at the upper limit from where the planned path meets it out to the constraint.
@@ -302,67 +320,6 @@ double PlanPath::MilesWhereItReaches(double feet) const {
     const PathPoint& a = *(outer - 1);
     const PathPoint& b = *outer;
     return a.miles + (feet - a.feet) * (b.miles - a.miles) / (b.feet - a.feet);
-}
-
-std::wstring PathConstraint::Label() const {
-    return fix.empty() ? distanceText + L" NM" : fix;
-}
-
-std::wstring PathConstraint::Named(wchar_t decimalSeparator) const {
-    return Label() + L" " + ConstraintWords(lower, upper, decimalSeparator);
-}
-
-void PathConstraint::Unable(std::wstring why, wchar_t decimalSeparator, bool withWords) {
-    if (!unable.empty())
-        return;
-    unable = L"Unable: " + (withWords ? Named(decimalSeparator) : Label()) + L" " + why;
-    note = std::move(why);
-}
-
-std::vector<PathConstraint> MergeConstraints(std::vector<PlanConstraint> read,
-                                             double milesRemaining) {
-    // Pilots write a chain in the order it is flown, farthest first: then a reversal sorts it.
-    const auto notFarther = [](const PlanConstraint& a, const PlanConstraint& b) {
-        return a.miles <= b.miles;
-    };
-    if (std::adjacent_find(read.begin(), read.end(), notFarther) == read.end())
-        std::reverse(read.begin(), read.end());
-    else
-        std::stable_sort(
-            read.begin(), read.end(),
-            [](const PlanConstraint& a, const PlanConstraint& b) { return a.miles < b.miles; });
-    std::vector<PathConstraint> merged;
-    merged.reserve(read.size());
-    for (PlanConstraint& line : read) {
-        if (merged.empty() || merged.back().miles != line.miles) {
-            PathConstraint first;
-            first.fix = std::move(line.fix);
-            first.distanceText = std::move(line.distanceText);
-            first.miles = line.miles;
-            first.lower = line.lower;
-            first.upper = line.upper;
-            merged.push_back(std::move(first));
-            continue;
-        }
-        PathConstraint& here = merged.back();
-        if (!line.fix.empty())
-            here.fix += (here.fix.empty() ? L"" : L"/") + line.fix;
-        if (line.lower)
-            here.lower = std::max(here.lower.value_or(*line.lower), *line.lower);
-        if (line.upper)
-            here.upper = std::min(here.upper.value_or(*line.upper), *line.upper);
-    }
-    for (PathConstraint& c : merged) {
-        c.conflicting = c.lower && c.upper && *c.lower > *c.upper;
-        c.ahead = c.miles <= milesRemaining;
-    }
-    return merged;
-}
-
-std::wstring NeedsAngle(double degrees, double limit, wchar_t decimalSeparator) {
-    const std::wstring shown = FormatFixed(degrees, 1, decimalSeparator);
-    const bool atLimit = shown == FormatFixed(limit, 1, decimalSeparator);
-    return (atLimit ? L"needs more than " : L"needs ") + shown + L"\u00B0";
 }
 
 BuiltPath BuildPath(std::vector<PathConstraint>& constraints, const PathRules& rules) {

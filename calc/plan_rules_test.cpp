@@ -69,6 +69,11 @@ TEST(PlanRules, TheSlowDownIsNeverLeftOut) {
         // path; the piece to it holds the level instead: 10000 ft over 25 NM, level from 17.5.
         {"a level that would eat the room", Flight(120, 300, 35000), L"30 13000A", true,
          L"22.5 to 17.5", L"99.1", nullptr, nullptr, nullptr, L"Plan met"},
+        // On the planned path the 10 NM level (21.98 to 31.98) would leave 30 NM's 11000 above
+        // it, past 25 NM's ceiling: the piece to 11000 holds the level, 8000 ft over 20 NM,
+        // level from 17.5, and passes 25 NM at 10000; 24000 ft more from 30 NM take 75.37 NM.
+        {"a farther floor within the level", Flight(120, 350, 35000), L"A 30 11000A\nB 25 10500B",
+         true, L"27.5 to 17.5", L"105.4", nullptr, nullptr, nullptr, L"Plan met"},
         // 100 NM from 12000 ft: the top of descent is at 20 NM, on the 450 ft-per-NM piece.
         {"the rate of the piece ahead", Flight(100, 300, 12000), L"20 12000A", false, nullptr,
          L"20.0", L"80.0", L"16:00", L"2250", L"Plan met"},

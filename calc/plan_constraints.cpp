@@ -1,0 +1,72 @@
+// The constraints as the path is built for them: the lines at one distance merged, and the words
+// the status names one by.
+#include "calc/plan_path.h"
+
+#include "calc/number_text.h"
+
+#include <algorithm>
+
+namespace tarnwick {
+
+std::wstring PathConstraint::Label() const {
+    return fix.empty() ? distanceText + L" NM" : fix;
+}
+
+std::wstring PathConstraint::Named(wchar_t decimalSeparator) const {
+    return Label() + L" " + ConstraintWords(lower, upper, decimalSeparator);
+}
+
+void PathConstraint::Unable(std::wstring why, wchar_t decimalSeparator, bool withWords) {
+    if (!unable.empty())
+        return;
+    unable = L"Unable: " + (withWords ? Named(decimalSeparator) : Label()) + L" " + why;
+    note = std::move(why);
+}
+
+std::vector<PathConstraint> MergeConstraints(std::vector<PlanConstraint> read,
+                                             double milesRemaining) {
+    // Pilots write a chain in the order it is flown, farthest first: then a reversal sorts it.
+    const auto notFarther = [](const PlanConstraint& a, const PlanConstraint& b) {
+        return a.miles <= b.miles;
+    };
+    if (std::adjacent_find(read.begin(), read.end(), notFarther) == read.end())
+        std::reverse(read.begin(), read.end());
+    else
+        std::stable_sort(
+            read.begin(), read.end(),
+            [](const PlanConstraint& a, const PlanConstraint& b) { return a.miles < b.miles; });
+    std::vector<PathConstraint> merged;
+    merged.reserve(read.size());
+    for (PlanConstraint& line : read) {
+        if (merged.empty() || merged.back().miles != line.miles) {
+            PathConstraint first;
+            first.fix = std::move(line.fix);
+            first.distanceText = std::move(line.distanceText);
+            first.miles = line.miles;
+            first.lower = line.lower;
+            first.upper = line.upper;
+            merged.push_back(std::move(first));
+            continue;
+        }
+        PathConstraint& here = merged.back();
+        if (!line.fix.empty())
+            here.fix += (here.fix.empty() ? L"" : L"/") + line.fix;
+        if (line.lower)
+            here.lower = std::max(here.lower.value_or(*line.lower), *line.lower);
+        if (line.upper)
+            here.upper = std::min(here.upper.value_or(*line.upper), *line.upper);
+    }
+    for (PathConstraint& c : merged) {
+        c.conflicting = c.lower && c.upper && *c.lower > *c.upper;
+        c.ahead = c.miles <= milesRemaining;
+    }
+    return merged;
+}
+
+std::wstring NeedsAngle(double degrees, double limit, wchar_t decimalSeparator) {
+    const std::wstring shown = FormatFixed(degrees, 1, decimalSeparator);
+    const bool atLimit = shown == FormatFixed(limit, 1, decimalSeparator);
+    return (atLimit ? L"needs more than " : L"needs ") + shown + L"\u00B0";
+}
+
+} // namespace tarnwick
