@@ -25,19 +25,25 @@ void PathConstraint::Unable(std::wstring why, wchar_t decimalSeparator, bool wit
 
 std::vector<PathConstraint> MergeConstraints(std::vector<PlanConstraint> read,
                                              double milesRemaining) {
-    // Pilots write a chain in the order it is flown, farthest first: then a reversal sorts it.
+    // Nearest the fix first, lines at one distance in the order written. Pilots write a chain in
+    // the order it is flown, farthest first: then a reversal sorts it.
+    std::vector<PlanConstraint*> order;
+    order.reserve(read.size());
+    for (PlanConstraint& line : read)
+        order.push_back(&line);
     const auto notFarther = [](const PlanConstraint& a, const PlanConstraint& b) {
         return a.miles <= b.miles;
     };
     if (std::adjacent_find(read.begin(), read.end(), notFarther) == read.end())
-        std::reverse(read.begin(), read.end());
+        std::reverse(order.begin(), order.end());
     else
         std::stable_sort(
-            read.begin(), read.end(),
-            [](const PlanConstraint& a, const PlanConstraint& b) { return a.miles < b.miles; });
+            order.begin(), order.end(),
+            [](const PlanConstraint* a, const PlanConstraint* b) { return a->miles < b->miles; });
     std::vector<PathConstraint> merged;
-    merged.reserve(read.size());
-    for (PlanConstraint& line : read) {
+    merged.reserve(order.size());
+    for (PlanConstraint* next : order) {
+        PlanConstraint& line = *next;
         if (merged.empty() || merged.back().miles != line.miles) {
             PathConstraint first;
             first.fix = std::move(line.fix);
