@@ -545,6 +545,63 @@ bool MeasureRead(const Options& options) {
     return true;
 }
 
+// The distance button's read as a user sees it, in Tarnwick.exe watched from this process: from
+// the click until the read buttons are back, against the same calls made by hand here.
+bool MeasureReadAsSeen(const Options& options) {
+    StandinProcess standin;
+    std::string output;
+    if (!standin.Start("--text=0x0C29:42.5", output))
+        return false;
+    Program tarnwick;
+    if (!tarnwick.Start(options.tarnwick))
+        return false;
+    SendMessageW(tarnwick.Control(Id(ControlId::optDistDME1)), BM_CLICK, 0, 0);
+    HWND button = tarnwick.Control(Id(ControlId::btnReadFSDistance));
+    // Until `done` holds, for ten seconds at most; looked at each millisecond, so that the
+    // looking costs the two programs and the server between them next to nothing.
+    const auto waitFor = [](auto done) {
+        for (const double started = NowMs(); !done();) {
+            if (NowMs() - started > 10000)
+                return false;
+            Sleep(1);
+        }
+        return true;
+    };
+    RawLink raw;
+    const link::SimOffset distance[] = {link::kDme1Distance};
+    std::byte data[5] = {};
+    std::vector<double> readTarnwick, readRaw;
+    const int reads = options.quick ? 5 : 41;
+    for (int read = 0; read <= reads; ++read) {
+        double started = NowMs();
+        PostMessageW(button, BM_CLICK, 0, 0);
+        if (!waitFor([&] { return !IsWindowEnabled(button); }) ||
+            !waitFor([&] { return IsWindowEnabled(button) != FALSE; })) {
+            std::fprintf(stderr, "bench: the read from outside did not end\n");
+            return false;
+        }
+        if (read > 0) // the first starts the link's thread: once a run, not a read's cost
+            readTarnwick.push_back(NowMs() - started);
+        started = NowMs();
+        raw.Close();
+        if (!raw.Open() || !raw.Exchange(distance, data))
+            return false;
+        if (read > 0)
+            readRaw.push_back(NowMs() - started);
+    }
+    // Another process's box is asked for its text: GetWindowText would not.
+    wchar_t miles[16] = {};
+    SendMessageW(tarnwick.Control(Id(ControlId::txtMilesRemaining)), WM_GETTEXT, 16,
+                 reinterpret_cast<LPARAM>(miles));
+    if (std::wstring(miles) != L"43") {
+        std::fprintf(stderr, "bench: the read from outside gave \"%ls\"\n", miles);
+        return false;
+    }
+    Row("one distance read, click until the buttons are back", Median(readTarnwick),
+        Median(readRaw), "ms", "ratio:1.05");
+    return true;
+}
+
 // The CPU Tarnwick spends following a flying stand-in once a second, against the same batch of
 // reads done by hand once a second, over the same minute.
 bool MeasureFollow(const Options& options) {
@@ -659,7 +716,7 @@ int wmain(int argc, wchar_t** argv) {
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
     const bool ok = tarnwick::MeasureStartUp(options) && tarnwick::MeasureKeystroke(options) &&
-                    tarnwick::MeasureRead(options) && tarnwick::MeasureFollow(options) &&
-                    tarnwick::MeasureAnswer(options);
+                    tarnwick::MeasureRead(options) && tarnwick::MeasureReadAsSeen(options) &&
+                    tarnwick::MeasureFollow(options) && tarnwick::MeasureAnswer(options);
     return ok ? 0 : 1;
 }
