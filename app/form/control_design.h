@@ -6,9 +6,9 @@
 
 namespace tarnwick {
 
+// A window's own enum of control ids.
 template <typename Id>
-concept ControlIdEnum = std::is_enum_v<Id> && std::is_same_v < std::underlying_type_t<Id>,
-int > ;
+concept ControlIdEnum = std::is_enum_v<Id>;
 
 // A control's id as its window names it (ControlId, PlanControlId), held as the int Windows
 // keeps for it, so that one table type serves every window. 0 is no control.
@@ -16,7 +16,9 @@ class DesignId {
 public:
     constexpr DesignId() = default;
     template <ControlIdEnum Id>
-    constexpr DesignId(Id id) : value_(static_cast<int>(id)) {} // implicit: tables read as ids
+    constexpr DesignId(Id id) : value_(static_cast<int>(id)) { // implicit: tables read as ids
+        static_assert(std::is_same_v<std::underlying_type_t<Id>, int>);
+    }
 
     constexpr int Value() const { return value_; }
     // The id in its window's own terms.
@@ -33,7 +35,7 @@ private:
 enum class ControlKind {
     Label,
     TextBox,
-    MultiLineBox, // many lines, Enter starts a new one; one line of text a line, however narrow
+    MultiLineBox, // many lines, Enter starts a new one, none wrapped however narrow the box
     Button,
     Frame,
     Option,

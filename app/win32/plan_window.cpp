@@ -145,7 +145,7 @@ bool PlanWindow::OnCreate() {
     InsertColumns(Control(PlanControlId::lstPlan));
     Layout();
     HWND constraints = Control(PlanControlId::txtConstraints);
-    SendMessageW(constraints, EM_SETLIMITTEXT, kPlanConstraintsLimit, 0); // over the box-wide one
+    SendMessageW(constraints, EM_SETLIMITTEXT, kPlanConstraintsLimit, 0); // a box is made unlimited
     loading_ = true;
     SetWindowTextW(constraints, settings_.constraints.c_str());
     SendMessageW(Control(PlanControlId::chkSlowDown), BM_SETCHECK,

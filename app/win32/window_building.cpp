@@ -26,7 +26,7 @@ ControlClass LabelClass(ControlNote note) {
         return {L"STATIC", SS_RIGHT, 0};
     case ControlNote::Status: // SS_NOTIFY: its tooltip sees the mouse
         return {L"STATIC", DWORD{SS_LEFT | SS_ENDELLIPSIS | SS_NOPREFIX | SS_NOTIFY}, 0};
-    case ControlNote::StatusLines: // so that a line not understood can say why
+    case ControlNote::StatusLines: // wrapped: a line not understood has room to say why
         return {L"STATIC", DWORD{SS_LEFT | SS_NOPREFIX}, 0};
     default:
         return {L"STATIC", SS_LEFT, 0};
@@ -52,7 +52,7 @@ ControlClass ClassOf(const ControlDesign& control) {
         return LabelClass(control.note);
     case ControlKind::TextBox:
         return {L"EDIT", box | BoxRole(control.note), WS_EX_CLIENTEDGE};
-    case ControlKind::MultiLineBox:
+    case ControlKind::MultiLineBox: // lines as typed, unwrapped however narrow
         return {L"EDIT",
                 box | BoxRole(control.note) | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL |
                     WS_VSCROLL,
