@@ -2,6 +2,7 @@
 // and its menu. The layout is changed here and nowhere else.
 #pragma once
 
+#include "app/form/control_design.h"
 #include "calc/field_texts.h"
 
 #include <cstddef>
@@ -73,31 +74,6 @@ inline constexpr std::size_t kPanelControlCount = 25;
 inline std::size_t ControlIndex(ControlId id) {
     return static_cast<std::size_t>(id) - static_cast<std::size_t>(ControlId::Label1_0);
 }
-
-enum class ControlKind { Label, TextBox, Button, Frame, Option, CheckBox };
-
-enum class ControlNote {
-    None,
-    RightAligned,
-    Input,
-    Output,   // disabled: shown greyed, takes no focus, cannot be edited
-    Selected, // the option selected at start
-    ReadOnly, // a panel's output: shown plainly, selectable and reached by Tab, cannot be edited
-    Status,   // a line of the status: one line, cut with an ellipsis where it does not fit
-};
-
-struct ControlDesign {
-    ControlId id;
-    const wchar_t* name;
-    ControlKind kind;
-    const wchar_t* caption;
-    int left;   // twips from the client area's left, or from the frame's for an option
-    int top;    // twips, likewise
-    int width;  // twips
-    int height; // twips
-    ControlNote note = ControlNote::None;
-    ControlId frame = ControlId::None; // the frame an option belongs to
-};
 
 // The client area, in twips.
 inline constexpr int kClientWidthTwips = 5550;

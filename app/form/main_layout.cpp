@@ -18,12 +18,14 @@ PixelRect ControlRect(const ControlDesign& control, unsigned dpi) {
     int left = control.left;
     int top = control.top;
     if (control.frame != ControlId::None) {
-        left += Design(control.frame).left;
-        top += Design(control.frame).top;
+        const ControlDesign& frame = Design(control.frame.As<ControlId>());
+        left += frame.left;
+        top += frame.top;
     }
     const int x = TwipsToPixels(left, dpi);
     // The panel's controls are placed in its own pixels, so that it adds exactly PanelHeight.
-    const int panelTop = InPanel(control.id) ? TwipsToPixels(kClientHeightTwips, dpi) : 0;
+    const int panelTop =
+        InPanel(control.id.As<ControlId>()) ? TwipsToPixels(kClientHeightTwips, dpi) : 0;
     const int y = panelTop + TwipsToPixels(top, dpi);
     return {x, y, x + TwipsToPixels(control.width, dpi), y + TwipsToPixels(control.height, dpi)};
 }

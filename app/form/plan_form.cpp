@@ -12,34 +12,54 @@ namespace tarnwick {
 namespace {
 
 using C = PlanControlId;
-using K = PlanControlKind;
+using K = ControlKind;
+using N = ControlNote;
 using G = PlanGrowth;
 
 // clang-format off
-constexpr PlanControlDesign kPlanControls[] = {
-//   Name                                        Kind            Caption or text                      Left  Top   Width Height Grows
-    {C::lblConstraints, L"lblConstraints",       K::LabelAbove,  L"&Constraints",                      120,  120, 3000,  255, G::None},
-    {C::txtConstraints, L"txtConstraints",       K::Constraints, L"",                                  120,  390, 7860, 1110, G::Box},
-    {C::chkSlowDown, L"chkSlowDown",             K::CheckBox,    L"&Slow to 250 kt at 10,000 ft",      120, 1620, 7860,  285, G::BelowBox},
-    {C::lstPlan, L"lstPlan",                     K::List,        L"",                                  120, 2010, 7860, 1920, G::List},
-    {C::lblTopOfDescent, L"lblTopOfDescent",     K::Label,       L"Top of descent (NM)",               120, 4080, 3000,  255, G::Foot},
-    {C::txtTopOfDescent, L"txtTopOfDescent",     K::Figure,      L"",                                 3240, 4080, 4740,  285, G::FootWide},
-    {C::lblStartDownIn, L"lblStartDownIn",       K::Label,       L"Start down in (NM)",                120, 4440, 3000,  255, G::Foot},
-    {C::txtStartDownIn, L"txtStartDownIn",       K::Figure,      L"",                                 3240, 4440, 4740,  285, G::FootWide},
-    {C::lblStartDownTime, L"lblStartDownTime",   K::Label,       L"Start down in (min:s)",             120, 4800, 3000,  255, G::Foot},
-    {C::txtStartDownTime, L"txtStartDownTime",   K::Figure,      L"",                                 3240, 4800, 4740,  285, G::FootWide},
-    {C::lblAbovePath, L"lblAbovePath",           K::Label,       L"Above path (ft)",                   120, 5160, 3000,  255, G::Foot},
-    {C::txtAbovePath, L"txtAbovePath",           K::Figure,      L"",                                 3240, 5160, 4740,  285, G::FootWide},
-    {C::lblRateOnPath, L"lblRateOnPath",         K::Label,       L"Rate on path (ft/min)",             120, 5520, 3000,  255, G::Foot},
-    {C::txtRateOnPath, L"txtRateOnPath",         K::Figure,      L"",                                 3240, 5520, 4740,  285, G::FootWide},
-    {C::lblNextConstraint, L"lblNextConstraint", K::Label,       L"Next constraint",                   120, 5880, 3000,  255, G::Foot},
-    {C::txtNextConstraint, L"txtNextConstraint", K::Figure,      L"",                                 3240, 5880, 4740,  285, G::FootWide},
-    {C::lblRateToNext, L"lblRateToNext",         K::Label,       L"Rate to next (ft/min)",             120, 6240, 3000,  255, G::Foot},
-    {C::txtRateToNext, L"txtRateToNext",         K::Figure,      L"",                                 3240, 6240, 4740,  285, G::FootWide},
-    {C::lblAngleToNext, L"lblAngleToNext",       K::Label,       L"Angle to next (\u00B0)",            120, 6600, 3000,  255, G::Foot},
-    {C::txtAngleToNext, L"txtAngleToNext",       K::Figure,      L"",                                 3240, 6600, 4740,  285, G::FootWide},
+constexpr ControlDesign kPlanControls[] = {
+//   Name                                        Kind             Caption or text                  Left  Top   Width Height Notes
+    {C::lblConstraints, L"lblConstraints",       K::Label,        L"&Constraints",                  120,  120, 3000,  255},
+    {C::txtConstraints, L"txtConstraints",       K::MultiLineBox, L"",                              120,  390, 7860, 1110, N::Input},
+    {C::chkSlowDown, L"chkSlowDown",             K::CheckBox,     L"&Slow to 250 kt at 10,000 ft",  120, 1620, 7860,  285},
+    {C::lstPlan, L"lstPlan",                     K::List,         L"",                              120, 2010, 7860, 1920},
+    {C::lblTopOfDescent, L"lblTopOfDescent",     K::Label,        L"Top of descent (NM)",           120, 4080, 3000,  255, N::RightAligned},
+    {C::txtTopOfDescent, L"txtTopOfDescent",     K::TextBox,      L"",                             3240, 4080, 4740,  285, N::ReadOnly},
+    {C::lblStartDownIn, L"lblStartDownIn",       K::Label,        L"Start down in (NM)",            120, 4440, 3000,  255, N::RightAligned},
+    {C::txtStartDownIn, L"txtStartDownIn",       K::TextBox,      L"",                             3240, 4440, 4740,  285, N::ReadOnly},
+    {C::lblStartDownTime, L"lblStartDownTime",   K::Label,        L"Start down in (min:s)",         120, 4800, 3000,  255, N::RightAligned},
+    {C::txtStartDownTime, L"txtStartDownTime",   K::TextBox,      L"",                             3240, 4800, 4740,  285, N::ReadOnly},
+    {C::lblAbovePath, L"lblAbovePath",           K::Label,        L"Above path (ft)",               120, 5160, 3000,  255, N::RightAligned},
+    {C::txtAbovePath, L"txtAbovePath",           K::TextBox,      L"",                             3240, 5160, 4740,  285, N::ReadOnly},
+    {C::lblRateOnPath, L"lblRateOnPath",         K::Label,        L"Rate on path (ft/min)",         120, 5520, 3000,  255, N::RightAligned},
+    {C::txtRateOnPath, L"txtRateOnPath",         K::TextBox,      L"",                             3240, 5520, 4740,  285, N::ReadOnly},
+    {C::lblNextConstraint, L"lblNextConstraint", K::Label,        L"Next constraint",               120, 5880, 3000,  255, N::RightAligned},
+    {C::txtNextConstraint, L"txtNextConstraint", K::TextBox,      L"",                             3240, 5880, 4740,  285, N::ReadOnly},
+    {C::lblRateToNext, L"lblRateToNext",         K::Label,        L"Rate to next (ft/min)",         120, 6240, 3000,  255, N::RightAligned},
+    {C::txtRateToNext, L"txtRateToNext",         K::TextBox,      L"",                             3240, 6240, 4740,  285, N::ReadOnly},
+    {C::lblAngleToNext, L"lblAngleToNext",       K::Label,        L"Angle to next (\u00B0)",        120, 6600, 3000,  255, N::RightAligned},
+    {C::txtAngleToNext, L"txtAngleToNext",       K::TextBox,      L"",                             3240, 6600, 4740,  285, N::ReadOnly},
     // Two lines high: a line not understood says what is wrong with it.
-    {C::lblStatus, L"lblStatus",                 K::Status,      L"",                                  120, 7005, 7860,  510, G::FootWide},
+    {C::lblStatus, L"lblStatus",                 K::Label,        L"",                              120, 7005, 7860,  510, N::StatusLines},
+};
+
+// How each control follows the window's size, in the design table's order.
+struct ControlGrowth {
+    PlanControlId id;
+    PlanGrowth growth;
+};
+constexpr ControlGrowth kPlanGrowth[] = {
+    {C::lblConstraints, G::None},        {C::txtConstraints, G::Box},
+    {C::chkSlowDown, G::BelowBox},       {C::lstPlan, G::List},
+    {C::lblTopOfDescent, G::Foot},       {C::txtTopOfDescent, G::FootWide},
+    {C::lblStartDownIn, G::Foot},        {C::txtStartDownIn, G::FootWide},
+    {C::lblStartDownTime, G::Foot},      {C::txtStartDownTime, G::FootWide},
+    {C::lblAbovePath, G::Foot},          {C::txtAbovePath, G::FootWide},
+    {C::lblRateOnPath, G::Foot},         {C::txtRateOnPath, G::FootWide},
+    {C::lblNextConstraint, G::Foot},     {C::txtNextConstraint, G::FootWide},
+    {C::lblRateToNext, G::Foot},         {C::txtRateToNext, G::FootWide},
+    {C::lblAngleToNext, G::Foot},        {C::txtAngleToNext, G::FootWide},
+    {C::lblStatus, G::FootWide},
 };
 
 // A fix's name is up to 12 letters; the slow-down's miles hold two distances; the notes may be
@@ -68,6 +88,18 @@ constexpr PlanOutput kPlanOutputs[] = {
 };
 
 static_assert(std::size(kPlanControls) == kPlanControlCount);
+
+// Both tables in the ids' order, so that a control's index finds its design and its growth.
+constexpr bool InIdOrder() {
+    if (std::size(kPlanGrowth) != std::size(kPlanControls))
+        return false;
+    for (std::size_t i = 0; i < std::size(kPlanControls); ++i) {
+        if (PlanControlIndex(kPlanGrowth[i].id) != i || kPlanControls[i].id != kPlanGrowth[i].id)
+            return false;
+    }
+    return true;
+}
+static_assert(InIdOrder());
 
 std::optional<std::wstring> Load(SettingsStore& store, const wchar_t* key) {
     return store.Load(kSettingsApplication, kPlanSection, key);
@@ -98,17 +130,18 @@ std::optional<int> StoredPixels(const std::optional<std::wstring>& text) {
 
 } // namespace
 
-std::span<const PlanControlDesign> PlanControls() {
+std::span<const ControlDesign> PlanControls() {
     return kPlanControls;
 }
 
-std::size_t PlanControlIndex(PlanControlId id) {
-    return static_cast<std::size_t>(id) - static_cast<std::size_t>(C::lblConstraints);
-}
-
-const PlanControlDesign& PlanDesign(PlanControlId id) {
+const ControlDesign& PlanDesign(PlanControlId id) {
     const std::size_t index = PlanControlIndex(id);
     return kPlanControls[index < std::size(kPlanControls) ? index : 0];
+}
+
+PlanGrowth PlanGrowthOf(PlanControlId id) {
+    const std::size_t index = PlanControlIndex(id);
+    return index < std::size(kPlanGrowth) ? kPlanGrowth[index].growth : G::None;
 }
 
 std::span<const PlanColumnDesign> PlanColumns() {
@@ -123,7 +156,7 @@ PixelSize PlanClientSize(unsigned dpi) {
     return {TwipsToPixels(kPlanClientWidthTwips, dpi), TwipsToPixels(kPlanClientHeightTwips, dpi)};
 }
 
-PixelRect PlanControlRect(const PlanControlDesign& control, PixelSize client, unsigned dpi) {
+PixelRect PlanControlRect(const ControlDesign& control, PixelSize client, unsigned dpi) {
     const PixelSize designed = PlanClientSize(dpi);
     const int wider = std::max(0, client.width - designed.width);
     const int taller = std::max(0, client.height - designed.height);
@@ -136,7 +169,7 @@ PixelRect PlanControlRect(const PlanControlDesign& control, PixelSize client, un
         rect.top += by;
         rect.bottom += by;
     };
-    switch (control.growth) {
+    switch (PlanGrowthOf(control.id.As<PlanControlId>())) {
     case G::None:
         break;
     case G::Box:

@@ -2,6 +2,7 @@
 // size, what it remembers, and the plan from the classic boxes, the planned angle and its own box.
 #pragma once
 
+#include "app/form/control_design.h"
 #include "app/form/profile_form.h"
 #include "base/geometry.h"
 #include "calc/descent_plan.h"
@@ -44,16 +45,6 @@ enum class PlanControlId : int {
 
 inline constexpr std::size_t kPlanControlCount = 21;
 
-enum class PlanControlKind {
-    LabelAbove,  // names the box made right after it, below it
-    Label,       // names the box made right after it, on its left
-    Constraints, // the pilot's lines: many lines, Enter starts a new one
-    CheckBox,
-    List,   // the plan's rows, a report with a column each
-    Figure, // read-only, yet a tab stop, so that a keyboard or screen reader reaches it
-    Status, // a line of words on how the plan stands
-};
-
 // How a control follows the window once it is larger than designed. The extra width widens
 // every control that reaches the right margin; of the extra height the constraints box takes a
 // third and the list the rest, and whatever lies below each moves down by as much.
@@ -66,18 +57,6 @@ enum class PlanGrowth {
     FootWide, // lower by all of it, and wider
 };
 
-struct PlanControlDesign {
-    PlanControlId id;
-    const wchar_t* name;
-    PlanControlKind kind;
-    const wchar_t* caption;
-    int left;   // twips from the client area's left
-    int top;    // twips from its top
-    int width;  // twips
-    int height; // twips
-    PlanGrowth growth;
-};
-
 // The most characters the constraints box takes from the keyboard or a paste: some thousands of
 // lines, far more than a plan reads.
 inline constexpr int kPlanConstraintsLimit = 16000;
@@ -88,10 +67,13 @@ inline constexpr int kPlanClientHeightTwips = 7620;
 
 // Every control in its creation order, which is its z-order and its tab order: each label right
 // before its box, so that a screen reader names the box after it.
-std::span<const PlanControlDesign> PlanControls();
-const PlanControlDesign& PlanDesign(PlanControlId id);
+std::span<const ControlDesign> PlanControls();
+const ControlDesign& PlanDesign(PlanControlId id);
 // 0 for the first control, up to kPlanControlCount - 1.
-std::size_t PlanControlIndex(PlanControlId id);
+constexpr std::size_t PlanControlIndex(PlanControlId id) {
+    return static_cast<std::size_t>(id) - static_cast<std::size_t>(PlanControlId::lblConstraints);
+}
+PlanGrowth PlanGrowthOf(PlanControlId id);
 
 // One column of the plan's list: its heading, the row's text it shows, and what decides its
 // width: the widest of its heading and the longest texts a row may put in it, measured in the
@@ -113,9 +95,9 @@ struct PlanOutput {
 std::span<const PlanOutput> PlanOutputs();
 
 PixelSize PlanClientSize(unsigned dpi);
-// Where a control goes in a client area of `client` pixels; one smaller than designed counts as
-// the designed one.
-PixelRect PlanControlRect(const PlanControlDesign& control, PixelSize client, unsigned dpi);
+// Where a control goes in a client area of `client` pixels, as its growth has it; one smaller
+// than designed counts as the designed one.
+PixelRect PlanControlRect(const ControlDesign& control, PixelSize client, unsigned dpi);
 // What a list view takes beside a column's text, at 96 dpi: its margins either side of it in the
 // cells and in the heading.
 inline constexpr int kPlanColumnMarginAt96 = 16;

@@ -92,8 +92,9 @@ bool MainWindow::OnCreate() {
         const ControlDesign& design = Design(id);
         const bool startsGroup =
             design.kind != ControlKind::Option || previous != ControlKind::Option;
-        HWND control = CreateDesignedControl(design, startsGroup, window_, instance_, dpi,
-                                             FontFor(design, resources));
+        HFONT font = FontFor(design, resources);
+        HWND control = CreateDesignedControl(design, PlacedRectInFont(design, dpi, font),
+                                             startsGroup, window_, instance_, font);
         if (control == nullptr)
             return false;
         controls_[ControlIndex(id)] = control;
@@ -138,7 +139,7 @@ HFONT MainWindow::FontFor(const ControlDesign& design, const DpiResources& resou
 void MainWindow::ApplyDpi(UINT dpi) {
     DpiResources resources = MakeDpiResources(dpi);
     for (const ControlDesign& design : MainControls()) {
-        HWND control = Control(design.id);
+        HWND control = Control(design.id.As<ControlId>());
         HFONT font = FontFor(design, resources);
         PlaceWindow(control, PlacedRectInFont(design, dpi, font));
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);

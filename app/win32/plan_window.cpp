@@ -3,6 +3,7 @@
 #include "app/win32/plan_window.h"
 
 #include "app/win32/resource.h"
+#include "app/win32/window_building.h"
 #include "win32/dpi.h"
 
 #include <commctrl.h>
@@ -17,37 +18,6 @@ namespace {
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
 // Its controls take part in the dialog manager's keyboard, which the message loop asks for it.
 constexpr DWORD kExStyle = WS_EX_CONTROLPARENT;
-
-struct ControlClass {
-    const wchar_t* className;
-    DWORD style;
-    DWORD exStyle;
-};
-
-// Every control starts a group: none of them shares arrow keys with another.
-ControlClass ClassOf(PlanControlKind kind) {
-    constexpr DWORD box = WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL;
-    switch (kind) {
-    case PlanControlKind::LabelAbove:
-        return {L"STATIC", SS_LEFT, 0};
-    case PlanControlKind::Label:
-        return {L"STATIC", SS_RIGHT, 0};
-    case PlanControlKind::Constraints: // one constraint a line, however narrow the box
-        return {L"EDIT", box | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | WS_VSCROLL,
-                WS_EX_CLIENTEDGE};
-    case PlanControlKind::CheckBox:
-        return {L"BUTTON", WS_TABSTOP | BS_AUTOCHECKBOX, 0};
-    case PlanControlKind::List:
-        return {WC_LISTVIEWW,
-                WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER,
-                WS_EX_CLIENTEDGE};
-    case PlanControlKind::Figure:
-        return {L"EDIT", box | ES_READONLY, WS_EX_CLIENTEDGE};
-    case PlanControlKind::Status: // two lines, so that a line not understood can say why
-        return {L"STATIC", SS_LEFT | SS_NOPREFIX, 0};
-    }
-    return {L"STATIC", 0, 0};
-}
 
 PixelRect FromRect(const RECT& rect) {
     return {rect.left, rect.top, rect.right, rect.bottom};
@@ -164,23 +134,18 @@ bool PlanWindow::OnCreate() {
     RECT client{};
     GetClientRect(window_, &client);
     const PixelSize size{client.right, client.bottom};
-    for (const PlanControlDesign& design : PlanControls()) {
-        const ControlClass cls = ClassOf(design.kind);
-        const PixelRect rect = PlanControlRect(design, size, dpi_);
-        HWND control = CreateWindowExW(cls.exStyle, cls.className, design.caption,
-                                       WS_CHILD | WS_VISIBLE | WS_GROUP | cls.style, rect.left,
-                                       rect.top, rect.Width(), rect.Height(), window_,
-                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(design.id)),
-                                       instance_, nullptr);
+    // Every control starts a group: none of them shares arrow keys with another.
+    for (const ControlDesign& design : PlanControls()) {
+        HWND control = CreateDesignedControl(design, PlanControlRect(design, size, dpi_), true,
+                                             window_, instance_, font_.Get());
         if (control == nullptr)
             return false; // the window goes, and its children with it
-        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), FALSE);
-        controls_[PlanControlIndex(design.id)] = control;
+        controls_[PlanControlIndex(design.id.As<PlanControlId>())] = control;
     }
     InsertColumns(Control(PlanControlId::lstPlan));
     Layout();
     HWND constraints = Control(PlanControlId::txtConstraints);
-    SendMessageW(constraints, EM_SETLIMITTEXT, kPlanConstraintsLimit, 0);
+    SendMessageW(constraints, EM_SETLIMITTEXT, kPlanConstraintsLimit, 0); // a box is made unlimited
     SetWindowSubclass(constraints, &PlanWindow::ConstraintsBoxProc, 0,
                       reinterpret_cast<DWORD_PTR>(this));
     loading_ = true;
@@ -339,17 +304,18 @@ void PlanWindow::Layout() {
     // copied along and the places they leave are painted only in part, so that a larger window
     // showed labels unpainted and pieces of the list where the figures now are.
     HDWP moves = BeginDeferWindowPos(static_cast<int>(kPlanControlCount));
-    for (const PlanControlDesign& design : PlanControls()) {
+    for (const ControlDesign& design : PlanControls()) {
         const PixelRect rect = PlanControlRect(design, size, dpi_);
         if (moves != nullptr)
-            moves = DeferWindowPos(moves, Control(design.id), nullptr, rect.left, rect.top,
-                                   rect.Width(), rect.Height(),
+            moves = DeferWindowPos(moves, Control(design.id.As<PlanControlId>()), nullptr,
+                                   rect.left, rect.top, rect.Width(), rect.Height(),
                                    SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
     }
     // A system that cannot take them together (out of memory) has them one by one.
     if (moves == nullptr || !EndDeferWindowPos(moves))
-        for (const PlanControlDesign& design : PlanControls())
-            PlaceWindow(Control(design.id), PlanControlRect(design, size, dpi_));
+        for (const ControlDesign& design : PlanControls())
+            PlaceWindow(Control(design.id.As<PlanControlId>()),
+                        PlanControlRect(design, size, dpi_));
     FitColumns();
     RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }

@@ -41,7 +41,8 @@ bool ProfilePanel::MakeControls() {
     std::array<HWND, kPanelControlCount> made{};
     for (std::size_t i = 0; i < designs.size(); ++i) {
         HFONT font = designs[i].kind == ControlKind::Label ? labelFont.Get() : boxFont_;
-        made[i] = CreateDesignedControl(designs[i], true, parent_, instance_, dpi, font, false);
+        made[i] = CreateDesignedControl(designs[i], PlacedRectInFont(designs[i], dpi, font), true,
+                                        parent_, instance_, font, false);
         if (made[i] == nullptr) {
             for (HWND control : made)
                 DestroyWindow(control); // none, or all: the panel stays as it was

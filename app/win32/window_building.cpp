@@ -1,8 +1,10 @@
-// The main window's pieces, built from the design table at the window's DPI.
+// The windows' pieces, built from their design tables at the window's DPI.
 #include "app/win32/window_building.h"
 
 #include "app/form/main_layout.h"
 #include "win32/dpi.h"
+
+#include <commctrl.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -18,24 +20,43 @@ struct ControlClass {
     DWORD exStyle;
 };
 
+ControlClass LabelClass(ControlNote note) {
+    switch (note) {
+    case ControlNote::RightAligned:
+        return {L"STATIC", SS_RIGHT, 0};
+    case ControlNote::Status: // SS_NOTIFY: its tooltip sees the mouse
+        return {L"STATIC", DWORD{SS_LEFT | SS_ENDELLIPSIS | SS_NOPREFIX | SS_NOTIFY}, 0};
+    case ControlNote::StatusLines: // wrapped: a line not understood has room to say why
+        return {L"STATIC", DWORD{SS_LEFT | SS_NOPREFIX}, 0};
+    default:
+        return {L"STATIC", SS_LEFT, 0};
+    }
+}
+
+// Inputs are tab stops; outputs are disabled, so they take no focus and no typing; figures are
+// read-only tab stops, so that they show plainly, a keyboard or screen reader reaches them, and
+// they can be copied from.
+DWORD BoxRole(ControlNote note) {
+    if (note == ControlNote::Output)
+        return WS_DISABLED;
+    if (note == ControlNote::ReadOnly)
+        return ES_READONLY | WS_TABSTOP;
+    return WS_TABSTOP;
+}
+
 ControlClass ClassOf(const ControlDesign& control) {
     const DWORD tabStop = WS_TABSTOP;
+    const DWORD box = ES_LEFT | ES_AUTOHSCROLL;
     switch (control.kind) {
     case ControlKind::Label:
-        if (control.note == ControlNote::Status) // SS_NOTIFY: its tooltip sees the mouse
-            return {L"STATIC", DWORD{SS_LEFT | SS_ENDELLIPSIS | SS_NOPREFIX | SS_NOTIFY}, 0};
-        return {L"STATIC", control.note == ControlNote::RightAligned ? DWORD{SS_RIGHT} : 0, 0};
-    case ControlKind::TextBox: {
-        // Inputs are tab stops; outputs are disabled, so they take no focus and no typing; the
-        // panel's are read-only tab stops, so that they show plainly, a keyboard or screen
-        // reader reaches them, and they can be copied from.
-        DWORD role = tabStop;
-        if (control.note == ControlNote::Output)
-            role = WS_DISABLED;
-        else if (control.note == ControlNote::ReadOnly)
-            role = ES_READONLY | tabStop;
-        return {L"EDIT", DWORD{ES_LEFT | ES_AUTOHSCROLL} | role, WS_EX_CLIENTEDGE};
-    }
+        return LabelClass(control.note);
+    case ControlKind::TextBox:
+        return {L"EDIT", box | BoxRole(control.note), WS_EX_CLIENTEDGE};
+    case ControlKind::MultiLineBox: // lines as typed, unwrapped however narrow
+        return {L"EDIT",
+                box | BoxRole(control.note) | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL |
+                    WS_VSCROLL,
+                WS_EX_CLIENTEDGE};
     case ControlKind::Button:
         return {L"BUTTON", DWORD{BS_PUSHBUTTON} | tabStop, 0};
     case ControlKind::Frame:
@@ -47,26 +68,29 @@ ControlClass ClassOf(const ControlDesign& control) {
         const DWORD role = control.note == ControlNote::Selected ? tabStop : 0;
         return {L"BUTTON", DWORD{BS_AUTORADIOBUTTON} | role, 0};
     }
+    case ControlKind::List: // the common controls' own class, registered by the window using it
+        return {WC_LISTVIEWW,
+                tabStop | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER,
+                WS_EX_CLIENTEDGE};
     }
     return {L"STATIC", 0, 0};
 }
 
 } // namespace
 
-HWND CreateDesignedControl(const ControlDesign& control, bool startsGroup, HWND parent,
-                           HINSTANCE instance, UINT dpi, HFONT font, bool visible) {
+HWND CreateDesignedControl(const ControlDesign& control, const PixelRect& place, bool startsGroup,
+                           HWND parent, HINSTANCE instance, HFONT font, bool visible) {
     const ControlClass cls = ClassOf(control);
-    const PixelRect rect = PlacedRectInFont(control, dpi, font);
     const DWORD style =
         WS_CHILD | (visible ? WS_VISIBLE : 0) | cls.style | (startsGroup ? WS_GROUP : 0);
-    HWND window = CreateWindowExW(cls.exStyle, cls.className, control.caption, style, rect.left,
-                                  rect.top, rect.Width(), rect.Height(), parent,
-                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)),
+    HWND window = CreateWindowExW(cls.exStyle, cls.className, control.caption, style, place.left,
+                                  place.top, place.Width(), place.Height(), parent,
+                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id.Value())),
                                   instance, nullptr);
     if (window == nullptr)
         return nullptr;
     SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    if (control.kind == ControlKind::TextBox)
+    if (control.kind == ControlKind::TextBox || control.kind == ControlKind::MultiLineBox)
         SendMessageW(window, EM_SETLIMITTEXT, 0, 0); // no length limit beyond the control's own
     if (control.note == ControlNote::Selected)
         SendMessageW(window, BM_SETCHECK, BST_CHECKED, 0);

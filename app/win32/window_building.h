@@ -1,5 +1,5 @@
-// Building blocks of the main window: controls from their design, the label font, the menu bar
-// and the frame's size, each for a given DPI.
+// Building blocks of the windows: a control from its design, for every window; the main window's
+// label font, menu bar and frame size, each for a given DPI.
 #pragma once
 
 #include "app/form/main_design.h"
@@ -10,11 +10,11 @@
 
 namespace tarnwick {
 
-// Creates one control as designed, at its place for `dpi` in `font`. `startsGroup` gives it
-// WS_GROUP: every control starts a group except the options after the first of their frame, so
-// that arrow keys stay in a frame.
-HWND CreateDesignedControl(const ControlDesign& control, bool startsGroup, HWND parent,
-                           HINSTANCE instance, UINT dpi, HFONT font, bool visible = true);
+// Creates one control as designed, at `place` (its window's layout for its DPI and size) in
+// `font`. `startsGroup` gives it WS_GROUP: in the main window every control starts a group except
+// the options after the first of their frame, so that arrow keys stay in a frame.
+HWND CreateDesignedControl(const ControlDesign& control, const PixelRect& place, bool startsGroup,
+                           HWND parent, HINSTANCE instance, HFONT font, bool visible = true);
 
 // The message font for the labels: a pixel smaller at a time (to three quarters at most) while
 // some label's caption would not fit between the client's left edge and the label's right edge.

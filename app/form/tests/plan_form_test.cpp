@@ -168,16 +168,16 @@ TEST(PlanDesign, EachFigureComesRightAfterItsLabel) {
     for (const Pair& pair : pairs) {
         const std::size_t label = PlanControlIndex(pair.label);
         ASSERT_LT(label + 1, controls.size());
-        EXPECT_EQ(controls[label].id, pair.label);
+        EXPECT_EQ(controls[label].id.As<PlanControlId>(), pair.label);
         EXPECT_EQ(std::wstring(controls[label].caption), pair.caption);
-        EXPECT_TRUE(controls[label].kind == PlanControlKind::Label ||
-                    controls[label].kind == PlanControlKind::LabelAbove);
-        EXPECT_EQ(controls[label + 1].id, pair.box) << pair.caption;
+        EXPECT_EQ(controls[label].kind, ControlKind::Label) << pair.caption;
+        EXPECT_EQ(controls[label + 1].id.As<PlanControlId>(), pair.box) << pair.caption;
     }
     EXPECT_EQ(std::wstring(PlanDesign(C::chkSlowDown).caption), L"&Slow to 250 kt at 10,000 ft");
     EXPECT_EQ(PlanOutputs().size(), 8u);
     for (const PlanOutput& output : PlanOutputs())
-        EXPECT_EQ(PlanDesign(output.box).kind, PlanControlKind::Figure)
+        EXPECT_TRUE(PlanDesign(output.box).kind == ControlKind::TextBox &&
+                    PlanDesign(output.box).note == ControlNote::ReadOnly)
             << PlanDesign(output.box).name;
 }
 

@@ -31,7 +31,7 @@ protected:
     }
     bool PanelVisible() const {
         for (const ControlDesign& design : PanelControls())
-            if (!IsWindowVisible(Box(design.id)))
+            if (!IsWindowVisible(Box(design.id.As<ControlId>())))
                 return false;
         return true;
     }
@@ -67,7 +67,7 @@ TEST_F(ProfilePanelTest, ANewUsersFirstWindowIsTheClassicDesign) {
     EXPECT_FALSE(window->ProfileShown());
     EXPECT_FALSE(ProfileItemChecked());
     for (const ControlDesign& design : PanelControls())
-        EXPECT_FALSE(IsWindowVisible(Box(design.id))) << design.name;
+        EXPECT_FALSE(IsWindowVisible(Box(design.id.As<ControlId>()))) << design.name;
     EXPECT_EQ(StoredProfile(L"shown"), L"<none>") << "nothing written for a panel never shown";
 }
 

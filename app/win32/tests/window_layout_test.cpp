@@ -98,8 +98,9 @@ TEST_F(WindowTest, EveryOptionShowsItsButtonAndCaption) {
     for (const ControlDesign& design : MainControls()) {
         if (design.kind != ControlKind::Option)
             continue;
-        const RECT actual = ClientRectOf(Box(design.id));
-        const HFONT font = reinterpret_cast<HFONT>(SendMessageW(Box(design.id), WM_GETFONT, 0, 0));
+        HWND option = Box(design.id.As<ControlId>());
+        const RECT actual = ClientRectOf(option);
+        const HFONT font = reinterpret_cast<HFONT>(SendMessageW(option, WM_GETFONT, 0, 0));
         EXPECT_GE(actual.right - actual.left,
                   GetSystemMetricsForDpi(SM_CXMENUCHECK, dpi) + CaptionWidth(font, design.caption))
             << design.name;
@@ -113,8 +114,8 @@ TEST_F(WindowTest, NoOptionCoversAnotherOfItsFrame) {
         for (const ControlDesign& b : MainControls()) {
             if (a.kind != ControlKind::Option || b.kind != ControlKind::Option || a.id == b.id)
                 continue;
-            const RECT ra = ClientRectOf(Box(a.id));
-            const RECT rb = ClientRectOf(Box(b.id));
+            const RECT ra = ClientRectOf(Box(a.id.As<ControlId>()));
+            const RECT rb = ClientRectOf(Box(b.id.As<ControlId>()));
             RECT overlap;
             EXPECT_FALSE(IntersectRect(&overlap, &ra, &rb)) << a.name << " and " << b.name;
         }
@@ -124,13 +125,16 @@ TEST_F(WindowTest, NoOptionCoversAnotherOfItsFrame) {
 TEST_F(WindowTest, ResizingMovesAndStretchesNothing) {
     Open();
     RECT before[kControlCount];
-    for (const ControlDesign& design : MainControls())
-        before[ControlIndex(design.id)] = ClientRectOf(Box(design.id));
+    for (const ControlDesign& design : MainControls()) {
+        const ControlId id = design.id.As<ControlId>();
+        before[ControlIndex(id)] = ClientRectOf(Box(id));
+    }
     SetWindowPos(window->Handle(), nullptr, 0, 0, 700, 500, SWP_NOMOVE | SWP_NOZORDER);
     Settle();
     for (const ControlDesign& design : MainControls()) {
-        const RECT after = ClientRectOf(Box(design.id));
-        EXPECT_TRUE(EqualRect(&before[ControlIndex(design.id)], &after)) << design.name;
+        const ControlId id = design.id.As<ControlId>();
+        const RECT after = ClientRectOf(Box(id));
+        EXPECT_TRUE(EqualRect(&before[ControlIndex(id)], &after)) << design.name;
     }
 }
 
@@ -148,7 +152,7 @@ TEST_F(WindowTest, ZOrderIsTheTabOrderWithEachLabelBeforeItsBoxAndEachFrameIsOne
     }
     // The profile panel's controls come last, each label right before its box.
     for (const ControlDesign& design : PanelControls()) {
-        ASSERT_EQ(child, Box(design.id)) << design.name;
+        ASSERT_EQ(child, Box(design.id.As<ControlId>())) << design.name;
         child = GetWindow(child, GW_HWNDNEXT);
     }
     EXPECT_EQ(child, nullptr);
