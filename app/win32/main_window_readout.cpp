@@ -34,7 +34,6 @@ void MainWindow::StartRead(
     ++buttonReads_;
     auto assigned = std::make_shared<std::vector<BoxText>>();
     focusBeforeRead_ = GetFocus();
-    UpdateReadButtons();
     Link().Post(
         [read = std::move(read), assigned](FSFunctions& sim) {
             // Noted on the link's thread, put in the boxes on the window's, in the same order.
@@ -53,6 +52,9 @@ void MainWindow::StartRead(
                 (GetFocus() == nullptr || GetFocus() == window_))
                 SetFocus(focus);
         });
+    // Only now: greying the buttons costs the window milliseconds under Wine, which the link's
+    // thread spends on the read meanwhile. The reply comes as a message, after this returns.
+    UpdateReadButtons();
 }
 
 // A message box below runs a loop of its own, which may bring more of the link's news: it is
