@@ -21,21 +21,35 @@ LinkWorker::~LinkWorker() {
     Stop();
 }
 
-void LinkWorker::Post(Work work, Then then) {
+void LinkWorker::Post(Work work, const ReplyToken& replyTo, Then then) {
+    // Checked again as it runs: a receiver may go while it runs the replies taken before this one.
+    Then checked = [watch = replyTo.Watched(), then = std::move(then)] {
+        if (watch.Live())
+            then();
+    };
     {
         const std::lock_guard lock(mutex_);
         if (stopping_)
             return;
-        queued_.push_back({std::move(work), std::move(then)});
+        queued_.push_back({std::move(work), replyTo.Watched(), std::move(checked)});
         ++pending_;
     }
     changed_.NotifyOne();
 }
 
 std::vector<LinkWorker::Finished> LinkWorker::TakeFinished() {
-    const std::lock_guard lock(mutex_);
-    pending_ -= static_cast<int>(finished_.size());
-    return std::exchange(finished_, {});
+    std::vector<Done> done;
+    {
+        const std::lock_guard lock(mutex_);
+        pending_ -= static_cast<int>(finished_.size());
+        done = std::exchange(finished_, {});
+    }
+    std::vector<Finished> taken;
+    for (Done& one : done) {
+        if (one.replyTo.Live())
+            taken.push_back(std::move(one.finished));
+    }
+    return taken;
 }
 
 bool LinkWorker::Pending() const {
@@ -75,7 +89,8 @@ void LinkWorker::Run(AnsiDecoder decode) {
             const std::lock_guard lock(mutex_);
             if (stopping_)
                 break; // nobody takes it any more
-            finished_.push_back({std::move(job.then), std::exchange(boxes.texts, {})});
+            finished_.push_back(
+                {std::move(job.replyTo), {std::move(job.then), std::exchange(boxes.texts, {})}});
         }
         wake_();
     }

@@ -6,6 +6,7 @@
 #include "base/platform_thread.h"
 #include "simlink/cancellable_port.h"
 #include "simlink/fs_functions.h"
+#include "simlink/reply_token.h"
 
 #include <deque>
 #include <functional>
@@ -36,9 +37,11 @@ public:
     LinkWorker(const LinkWorker&) = delete;
     LinkWorker& operator=(const LinkWorker&) = delete;
 
-    // Queues `work`, to run after everything queued before it; `then` comes back once it has.
-    void Post(Work work, Then then);
-    // Everything finished since the last call, oldest first.
+    // Queues `work`, to run after everything queued before it; `then` comes back once it has,
+    // while `replyTo` is live. A reply whose receiver has revoked its token is dropped with its
+    // message boxes; one taken already does not run once the token is revoked.
+    void Post(Work work, const ReplyToken& replyTo, Then then);
+    // Everything finished since the last call whose receiver is still there, oldest first.
     std::vector<Finished> TakeFinished();
     // Work queued or running whose outcome has not been taken yet.
     bool Pending() const;
@@ -53,7 +56,12 @@ public:
 private:
     struct Queued {
         Work work;
+        ReplyToken::Watch replyTo;
         Then then;
+    };
+    struct Done {
+        ReplyToken::Watch replyTo;
+        Finished finished;
     };
     void Run(AnsiDecoder decode);
 
@@ -62,7 +70,7 @@ private:
     mutable PlatformMutex mutex_;
     PlatformCondition changed_;
     std::deque<Queued> queued_;
-    std::vector<Finished> finished_;
+    std::vector<Done> finished_;
     int pending_ = 0; // queued, running, or finished but not yet taken
     bool stopping_ = false;
     PlatformThread thread_;

@@ -193,6 +193,9 @@ private:
     WinMessageBox messageBox_;
     // The link's own thread, from the first read or follow to the window's end.
     std::unique_ptr<LinkWorker> link_;
+    // The window's claim on the link's replies, which capture it: revoked as the window goes, so
+    // that none runs after, whatever the order things are destroyed in.
+    ReplyToken replies_;
     FollowController follow_{*this};
     // What the simulator says beside the boxes: the profile works from it.
     SimAside aside_;

@@ -40,6 +40,7 @@ void MainWindow::StartRead(
             // Noted on the link's thread, put in the boxes on the window's, in the same order.
             read(sim, [assigned](const BoxText& box) { assigned->push_back(box); });
         },
+        replies_,
         [this, assigned] {
             --buttonReads_;
             for (const BoxText& box : *assigned)
