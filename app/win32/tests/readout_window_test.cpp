@@ -247,9 +247,9 @@ TEST_F(ReadoutTest, ClosingDuringAHungReadEndsWithinTheRunningSendAndReleasesThe
     EXPECT_TRUE(quit);
 }
 
-// The window goes while a read waits on the module, and the module answers after all, while the
-// window's object still stands: the read's reply, which would fill the box and store the miles,
-// never runs, and no message box comes up for it.
+// The window goes while a read waits on a module that would answer its retry with 12.5 miles,
+// and its object stands on while the link's thread ends that read: the read's reply, which
+// would fill the box and store the miles, never runs, and no message box comes up for it.
 TEST_F(ReadoutTest, AReadThatEndsAfterTheWindowHasGoneRepliesToNothing) {
     StartModule("--hidden --stall-ms=2500 --stall-first=1 \"--text=0x0C29: 12.5\"");
     OpenWith(L'.');
