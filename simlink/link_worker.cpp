@@ -22,33 +22,24 @@ LinkWorker::~LinkWorker() {
 }
 
 void LinkWorker::Post(Work work, const ReplyToken& replyTo, Then then) {
-    // Checked again as it runs: a receiver may go while it runs the replies taken before this one.
-    Then checked = [watch = replyTo.Watched(), then = std::move(then)] {
-        if (watch.Live())
-            then();
-    };
     {
         const std::lock_guard lock(mutex_);
         if (stopping_)
             return;
-        queued_.push_back({std::move(work), replyTo.Watched(), std::move(checked)});
+        queued_.push_back({std::move(work), replyTo.Watched(), std::move(then)});
         ++pending_;
     }
     changed_.NotifyOne();
 }
 
 std::vector<LinkWorker::Finished> LinkWorker::TakeFinished() {
-    std::vector<Done> done;
+    std::vector<Finished> taken;
     {
         const std::lock_guard lock(mutex_);
         pending_ -= static_cast<int>(finished_.size());
-        done = std::exchange(finished_, {});
+        taken = std::exchange(finished_, {});
     }
-    std::vector<Finished> taken;
-    for (Done& one : done) {
-        if (one.replyTo.Live())
-            taken.push_back(std::move(one.finished));
-    }
+    std::erase_if(taken, [](const Finished& finished) { return !finished.replyTo.Live(); });
     return taken;
 }
 
@@ -90,7 +81,7 @@ void LinkWorker::Run(AnsiDecoder decode) {
             if (stopping_)
                 break; // nobody takes it any more
             finished_.push_back(
-                {std::move(job.replyTo), {std::move(job.then), std::exchange(boxes.texts, {})}});
+                {std::move(job.replyTo), std::move(job.then), std::exchange(boxes.texts, {})});
         }
         wake_();
     }

@@ -24,6 +24,13 @@ public:
     using Then = std::function<void()>;
 
     struct Finished {
+        // Carries out `then` while its receiver is there: the receiver may go while it carries
+        // out the replies taken before this one.
+        void Reply() const {
+            if (replyTo.Live())
+                then();
+        }
+        ReplyToken::Watch replyTo;
         Then then;
         // The message boxes the readers asked for, in their order, to be shown now.
         std::vector<std::wstring> boxes;
@@ -39,7 +46,7 @@ public:
 
     // Queues `work`, to run after everything queued before it; `then` comes back once it has,
     // while `replyTo` is live. A reply whose receiver has revoked its token is dropped with its
-    // message boxes; one taken already does not run once the token is revoked.
+    // message boxes; one taken already does not run (Reply) once the token is revoked.
     void Post(Work work, const ReplyToken& replyTo, Then then);
     // Everything finished since the last call whose receiver is still there, oldest first.
     std::vector<Finished> TakeFinished();
@@ -59,10 +66,6 @@ private:
         ReplyToken::Watch replyTo;
         Then then;
     };
-    struct Done {
-        ReplyToken::Watch replyTo;
-        Finished finished;
-    };
     void Run(AnsiDecoder decode);
 
     CancellablePort port_;
@@ -70,7 +73,7 @@ private:
     mutable PlatformMutex mutex_;
     PlatformCondition changed_;
     std::deque<Queued> queued_;
-    std::vector<Done> finished_;
+    std::vector<Finished> finished_;
     int pending_ = 0; // queued, running, or finished but not yet taken
     bool stopping_ = false;
     PlatformThread thread_;

@@ -60,7 +60,7 @@ void MainWindow::StartRead(
 // taken there, and its boxes join the queue that this loop is showing.
 void MainWindow::OnReadsDone() {
     for (LinkWorker::Finished& finished : Link().TakeFinished()) {
-        finished.then();
+        finished.Reply();
         boxesWaiting_.Add(finished.boxes);
     }
     ShowWaitingBoxes();

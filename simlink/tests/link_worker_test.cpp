@@ -48,7 +48,7 @@ struct Window {
                 wakes = 0;
             }
             for (LinkWorker::Finished& finished : worker.TakeFinished()) {
-                finished.then();
+                finished.Reply();
                 boxes.insert(boxes.end(), finished.boxes.begin(), finished.boxes.end());
             }
         }
@@ -242,7 +242,7 @@ TEST(LinkWorker, AReplyTakenBeforeItsReceiverWentDoesNotRun) {
     ASSERT_EQ(taken.size(), 1u) << "the work finished within the bound";
 
     window.replies.Revoke();
-    taken[0].then();
+    taken[0].Reply();
 
     EXPECT_FALSE(replied);
 }
