@@ -1,8 +1,8 @@
 // Whole batches against a module that writes whatever it likes into the block and answers as it
 // likes: opening, processing, the readers, the read buttons' text rules and the follow batch. The
 // port needs no sleep and resets only the part of the block that changed, so that it runs fast.
-#include "app/form/follow.h"
-#include "app/form/readout_commands.h"
+#include "app/simulator/follow.h"
+#include "app/simulator/readout_commands.h"
 #include "fuzz/fuzz_input.h"
 #include "simlink/fs_functions.h"
 #include "simlink/link_contract.h"

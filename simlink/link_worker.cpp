@@ -21,21 +21,26 @@ LinkWorker::~LinkWorker() {
     Stop();
 }
 
-void LinkWorker::Post(Work work, Then then) {
+void LinkWorker::Post(Work work, const ReplyToken& replyTo, Then then) {
     {
         const std::lock_guard lock(mutex_);
         if (stopping_)
             return;
-        queued_.push_back({std::move(work), std::move(then)});
+        queued_.push_back({std::move(work), replyTo.Watched(), std::move(then)});
         ++pending_;
     }
     changed_.NotifyOne();
 }
 
 std::vector<LinkWorker::Finished> LinkWorker::TakeFinished() {
-    const std::lock_guard lock(mutex_);
-    pending_ -= static_cast<int>(finished_.size());
-    return std::exchange(finished_, {});
+    std::vector<Finished> taken;
+    {
+        const std::lock_guard lock(mutex_);
+        pending_ -= static_cast<int>(finished_.size());
+        taken = std::exchange(finished_, {});
+    }
+    std::erase_if(taken, [](const Finished& finished) { return !finished.replyTo.Live(); });
+    return taken;
 }
 
 bool LinkWorker::Pending() const {
@@ -75,7 +80,8 @@ void LinkWorker::Run(AnsiDecoder decode) {
             const std::lock_guard lock(mutex_);
             if (stopping_)
                 break; // nobody takes it any more
-            finished_.push_back({std::move(job.then), std::exchange(boxes.texts, {})});
+            finished_.push_back(
+                {std::move(job.replyTo), std::move(job.then), std::exchange(boxes.texts, {})});
         }
         wake_();
     }

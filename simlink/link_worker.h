@@ -6,6 +6,7 @@
 #include "base/platform_thread.h"
 #include "simlink/cancellable_port.h"
 #include "simlink/fs_functions.h"
+#include "simlink/reply_token.h"
 
 #include <deque>
 #include <functional>
@@ -23,6 +24,13 @@ public:
     using Then = std::function<void()>;
 
     struct Finished {
+        // Carries out `then` while its receiver is there: the receiver may go while it carries
+        // out the replies taken before this one.
+        void Reply() const {
+            if (replyTo.Live())
+                then();
+        }
+        ReplyToken::Watch replyTo;
         Then then;
         // The message boxes the readers asked for, in their order, to be shown now.
         std::vector<std::wstring> boxes;
@@ -36,9 +44,11 @@ public:
     LinkWorker(const LinkWorker&) = delete;
     LinkWorker& operator=(const LinkWorker&) = delete;
 
-    // Queues `work`, to run after everything queued before it; `then` comes back once it has.
-    void Post(Work work, Then then);
-    // Everything finished since the last call, oldest first.
+    // Queues `work`, to run after everything queued before it; `then` comes back once it has,
+    // while `replyTo` is live. A reply whose receiver has revoked its token is dropped with its
+    // message boxes; one taken already does not run (Reply) once the token is revoked.
+    void Post(Work work, const ReplyToken& replyTo, Then then);
+    // Everything finished since the last call whose receiver is still there, oldest first.
     std::vector<Finished> TakeFinished();
     // Work queued or running whose outcome has not been taken yet.
     bool Pending() const;
@@ -53,6 +63,7 @@ public:
 private:
     struct Queued {
         Work work;
+        ReplyToken::Watch replyTo;
         Then then;
     };
     void Run(AnsiDecoder decode);

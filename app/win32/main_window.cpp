@@ -29,6 +29,7 @@ MainWindow::MainWindow(SettingsStore& store, DecimalSeparatorSource decimalSepar
 MainWindow::~MainWindow() {
     if (window_ != nullptr)
         DestroyWindow(window_);
+    replies_.Revoke(); // also for a window that was never made
     link_.reset();
 }
 

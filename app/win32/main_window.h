@@ -1,12 +1,12 @@
 // frmMain: the calculator window, its controls and menu, and the wiring of their events.
 #pragma once
 
-#include "app/form/follow.h"
 #include "app/form/main_design.h"
-#include "app/form/readout_commands.h"
 #include "app/form/remembered_inputs.h"
-#include "app/form/waiting_boxes.h"
 #include "app/presenter/descent_presenter.h"
+#include "app/simulator/follow.h"
+#include "app/simulator/readout_commands.h"
+#include "app/simulator/waiting_boxes.h"
 #include "app/win32/edit_field_texts.h"
 #include "app/win32/plan_window.h"
 #include "app/win32/profile_panel.h"
@@ -193,6 +193,9 @@ private:
     WinMessageBox messageBox_;
     // The link's own thread, from the first read or follow to the window's end.
     std::unique_ptr<LinkWorker> link_;
+    // The window's claim on the link's replies, which capture it: revoked as the window goes, so
+    // that none runs after, whatever the order things are destroyed in.
+    ReplyToken replies_;
     FollowController follow_{*this};
     // What the simulator says beside the boxes: the profile works from it.
     SimAside aside_;

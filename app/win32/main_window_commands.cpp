@@ -81,7 +81,9 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_DESTROY:
         // Told to stop now, joined once the window has gone: a read under way gives up after
-        // the send that is running, and the link and its global atom go with the thread.
+        // the send that is running, and the link and its global atom go with the thread. What it
+        // has finished already is never carried out: the replies would reach a window that is gone.
+        replies_.Revoke();
         if (link_) // none before the first read
             link_->RequestStop();
         PostQuitMessage(0);

@@ -63,12 +63,12 @@ void MainWindow::RequestBatch() {
     auto reading = std::make_shared<FollowReading>();
     Link().Post([sources, separator,
                  reading](FSFunctions& sim) { *reading = FollowBatch(sim, sources, separator); },
-                [this, reading] { OnFollowReading(*reading); });
+                replies_, [this, reading] { OnFollowReading(*reading); });
 }
 
 void MainWindow::CloseLink() {
     if (link_)
-        link_->Post([](FSFunctions& sim) { sim.CloseLink(); }, [] {});
+        link_->Post([](FSFunctions& sim) { sim.CloseLink(); }, replies_, [] {});
 }
 
 void MainWindow::OnFollowReading(const FollowReading& reading) {

@@ -39,6 +39,7 @@ void MainWindow::StartRead(
             // Noted on the link's thread, put in the boxes on the window's, in the same order.
             read(sim, [assigned](const BoxText& box) { assigned->push_back(box); });
         },
+        replies_,
         [this, assigned] {
             --buttonReads_;
             for (const BoxText& box : *assigned)
@@ -61,7 +62,7 @@ void MainWindow::StartRead(
 // taken there, and its boxes join the queue that this loop is showing.
 void MainWindow::OnReadsDone() {
     for (LinkWorker::Finished& finished : Link().TakeFinished()) {
-        finished.then();
+        finished.Reply();
         boxesWaiting_.Add(finished.boxes);
     }
     ShowWaitingBoxes();

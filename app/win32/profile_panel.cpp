@@ -1,8 +1,8 @@
 // The profile panel's controls, their places and fonts, and the figures they show.
 #include "app/win32/profile_panel.h"
 
-#include "app/form/follow.h"
 #include "app/form/main_layout.h"
+#include "app/simulator/follow.h"
 #include "app/win32/window_building.h"
 #include "win32/dpi.h"
 #include "win32/window_text.h"

@@ -2,10 +2,10 @@
 // hidden, and its figures, which follow every change of the classic inputs and its own.
 #pragma once
 
-#include "app/form/follow.h"
 #include "app/form/main_design.h"
 #include "app/form/profile_form.h"
 #include "app/presenter/descent_presenter.h"
+#include "app/simulator/follow.h"
 #include "app/win32/live_region.h"
 #include "calc/field_texts.h"
 #include "settings/settings_store.h"

@@ -14,7 +14,7 @@
 #include "app/form/main_design.h"
 #include "app/form/main_layout.h"
 #include "app/form/profile_form.h"
-#include "app/form/readout_commands.h"
+#include "app/simulator/readout_commands.h"
 #include "app/win32/main_window.h"
 #include "settings/last_settings.h"
 #include "settings/win32/registry_settings_store.h"

@@ -1,6 +1,7 @@
 // The hand-over between the window's thread and the link's: work runs in the order it was
-// posted, its outcome and its message boxes come back in that order, and a stop during a read
-// gives up after the send that is running and releases the link.
+// posted, its outcome and its message boxes come back in that order, nothing comes back to a
+// receiver that has gone, and a stop during a read gives up after the send that is running and
+// releases the link.
 #include "simlink/link_worker.h"
 
 #include "testing/module_facts.h"
@@ -47,11 +48,22 @@ struct Window {
                 wakes = 0;
             }
             for (LinkWorker::Finished& finished : worker.TakeFinished()) {
-                finished.then();
+                finished.Reply();
                 boxes.insert(boxes.end(), finished.boxes.begin(), finished.boxes.end());
             }
         }
         return true;
+    }
+    // What has finished once the link's thread has woken this side; empty when it has not
+    // within the bound.
+    std::vector<LinkWorker::Finished> TakeWhenWoken() {
+        {
+            std::unique_lock lock(mutex);
+            if (!woken.wait_for(lock, kGenerousWait, [this] { return wakes > 0; }))
+                return {};
+            wakes = 0;
+        }
+        return worker.TakeFinished();
     }
     // A read of the altitude whose value, once back on this side, is noted.
     void PostAltitudeRead(int tag) {
@@ -60,6 +72,7 @@ struct Window {
             [value](FSFunctions& sim) {
                 *value = sim.ReadSimLong(facts::kAltitude.offset, facts::kAltitude.size);
             },
+            replies,
             [this, value, tag] {
                 outcomes.push_back({tag, *value});
             });
@@ -74,6 +87,7 @@ struct Window {
     int wakes = 0;
     LinkWorker worker;
     // The window's thread's own.
+    ReplyToken replies;
     std::vector<std::pair<int, std::int32_t>> outcomes;
     Texts boxes;
 };
@@ -185,6 +199,52 @@ TEST(LinkWorker, WorkPostedWhileARunningReadWaitsItsTurn) {
     EXPECT_EQ(window.outcomes[0].first, 1);
     EXPECT_EQ(window.outcomes[1], (std::pair<int, std::int32_t>{2, 100}));
     EXPECT_EQ(window.port.sends, 1 + 2 + 2) << "the first read's batch answered its first retry";
+}
+
+// A receiver goes while its read waits on the link's thread: the read ends there, and neither
+// its reply nor its message boxes come back; the replies to a receiver still there do.
+TEST(LinkWorker, NothingComesBackToAReceiverThatWentWhileItsReadWasOut) {
+    Window window;
+    window.port.windows.clear(); // every read fails, each with the same two boxes
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    auto gone = std::make_unique<ReplyToken>();
+    bool goneReplied = false;
+    window.worker.Post(
+        [released](FSFunctions& sim) {
+            released.wait_for(kGenerousWait);
+            sim.ReadSimLong(facts::kAltitude.offset, facts::kAltitude.size);
+        },
+        *gone, [&goneReplied] { goneReplied = true; });
+    window.PostAltitudeRead(2);
+    gone.reset(); // revoked as it goes
+    release.set_value();
+
+    ASSERT_TRUE(window.RunUntilIdle());
+
+    EXPECT_FALSE(goneReplied);
+    EXPECT_EQ(window.outcomes, (std::vector<std::pair<int, std::int32_t>>{{2, 0}}));
+    EXPECT_EQ(window.boxes,
+              (Texts{L"Can't connect to Flight Simulator: Cannot link to FSUIPC or WideClient "
+                     L"(make sure FS is running and FSUIPC.dll is installed)",
+                     L"Reading: Call cannot execute, link not Open"}))
+        << "the second read's two boxes, and none of the first's";
+    EXPECT_FALSE(window.worker.Pending()) << "a dropped reply is not waited for";
+}
+
+// The receiver takes several replies at once and goes while carrying out the first: the rest,
+// taken already, do not run.
+TEST(LinkWorker, AReplyTakenBeforeItsReceiverWentDoesNotRun) {
+    Window window;
+    bool replied = false;
+    window.worker.Post([](FSFunctions&) {}, window.replies, [&replied] { replied = true; });
+    std::vector<LinkWorker::Finished> taken = window.TakeWhenWoken();
+    ASSERT_EQ(taken.size(), 1u) << "the work finished within the bound";
+
+    window.replies.Revoke();
+    taken[0].Reply();
+
+    EXPECT_FALSE(replied);
 }
 
 TEST(LinkWorker, NothingIsTakenAfterAStop) {

@@ -247,6 +247,32 @@ TEST_F(ReadoutTest, ClosingDuringAHungReadEndsWithinTheRunningSendAndReleasesThe
     EXPECT_TRUE(quit);
 }
 
+// The window goes while a read waits on a module that would answer its retry with 12.5 miles,
+// and its object stands on while the link's thread ends that read: the read's reply, which
+// would fill the box and store the miles, never runs, and no message box comes up for it.
+TEST_F(ReadoutTest, AReadThatEndsAfterTheWindowHasGoneRepliesToNothing) {
+    StartModule("--hidden --stall-ms=2500 --stall-first=1 \"--text=0x0C29: 12.5\"");
+    OpenWith(L'.');
+    Choose(ControlId::optDistDME1);
+    SendMessageW(Box(ControlId::btnReadFSDistance), BM_CLICK, 0, 0);
+    ASSERT_TRUE(window->ReadsPending());
+    for (int round = 0; round < 200 && !LinkOpen(); ++round)
+        Sleep(10);
+    ASSERT_TRUE(LinkOpen()) << "the read waits on the module";
+
+    DestroyWindow(window->Handle());
+    for (int round = 0; round < 1000 && LinkOpen(); ++round) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        Pump(nullptr);
+    }
+    ASSERT_FALSE(LinkOpen()) << "the link's thread has ended the read and closed the link";
+    Pump(nullptr);
+    window.reset();
+
+    EXPECT_EQ(StoredValue(L"milesremaining"), L"30");
+    EXPECT_EQ(watch.Texts(), Texts{});
+}
+
 // What a person types into the stand-in's own boxes is what the buttons read.
 TEST_F(ReadoutTest, ValuesTypedIntoTheStandinsBoxesArrive) {
     using standin::FormBox;

@@ -1,5 +1,5 @@
 // Showing the waiting message boxes in order, one at a time.
-#include "app/form/waiting_boxes.h"
+#include "app/simulator/waiting_boxes.h"
 
 #include <utility>
 

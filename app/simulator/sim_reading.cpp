@@ -1,7 +1,7 @@
 // The option table, the two ways of reading named values and the rules that turn them into texts.
-#include "app/form/sim_reading.h"
+#include "app/simulator/sim_reading.h"
 
-#include "app/form/readout_text.h"
+#include "app/simulator/readout_text.h"
 #include "simlink/sim_units.h"
 
 #include <array>

@@ -1,5 +1,5 @@
 // The follow mode's batch, its schedule, its cues and its controller.
-#include "app/form/follow.h"
+#include "app/simulator/follow.h"
 
 #include "calc/number_text.h"
 

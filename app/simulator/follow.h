@@ -3,7 +3,7 @@
 // when a cue sounds and what the status line says. The window only wires it to a timer.
 #pragma once
 
-#include "app/form/sim_reading.h"
+#include "app/simulator/sim_reading.h"
 #include "calc/field_texts.h"
 #include "simlink/fs_functions.h"
 

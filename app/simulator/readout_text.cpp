@@ -1,5 +1,5 @@
 // The conversions of the read buttons, kept apart from the window so they can be tested anywhere.
-#include "app/form/readout_text.h"
+#include "app/simulator/readout_text.h"
 
 #include "calc/number_text.h"
 

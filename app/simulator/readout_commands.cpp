@@ -1,5 +1,5 @@
 // The read buttons over the shared reading: each value read on a link of its own.
-#include "app/form/readout_commands.h"
+#include "app/simulator/readout_commands.h"
 
 namespace tarnwick {
 namespace {

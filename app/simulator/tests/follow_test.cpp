@@ -2,9 +2,9 @@
 // link that stays open, only changed texts assigned, a retry 5 s after a failure, each cue once
 // per start-down point, a status line in plain words, and a controller that drops what it no longer
 // wants.
-#include "app/form/follow.h"
+#include "app/simulator/follow.h"
 
-#include "app/form/waiting_boxes.h"
+#include "app/simulator/waiting_boxes.h"
 #include "testing/map_field_texts.h"
 #include "testing/module_facts.h"
 #include "testing/recording_message_box.h"

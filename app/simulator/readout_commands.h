@@ -1,7 +1,7 @@
 // The two read buttons' work: the values each reads, one link a read, and what goes in the box.
 #pragma once
 
-#include "app/form/sim_reading.h"
+#include "app/simulator/sim_reading.h"
 #include "simlink/fs_functions.h"
 
 #include <functional>

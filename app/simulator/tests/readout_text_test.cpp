@@ -1,5 +1,5 @@
 // The read buttons' conversions: speeds, altitudes in feet, simulator texts and distances.
-#include "app/form/readout_text.h"
+#include "app/simulator/readout_text.h"
 
 #include <gtest/gtest.h>
 

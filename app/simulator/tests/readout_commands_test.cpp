@@ -1,6 +1,6 @@
 // The read buttons over the scripted simulator module: each option, the conversions into the
 // boxes, the order of change handling and reads, and what a failed read leaves in the boxes.
-#include "app/form/readout_commands.h"
+#include "app/simulator/readout_commands.h"
 
 #include "app/form/remembered_inputs.h"
 #include "testing/map_field_texts.h"
