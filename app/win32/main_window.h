@@ -199,9 +199,9 @@ private:
     FollowController follow_{*this};
     // What the simulator says beside the boxes: the profile works from it.
     SimAside aside_;
-    // The figures of the latest change; the cues work from its start-down point, the plan
-    // window's shown or not.
-    DescentFigures figures_;
+    // The latest change's start-down point, which the cues work from: the plan's when it has
+    // figures, its window shown or not.
+    StartDownPoint startDown_;
     int changeDepth_ = 0;
     std::size_t figuresWorkedOut_ = 0;
     bool figuresStale_ = false;

@@ -89,8 +89,8 @@ void MainWindow::OnFollowReading(const FollowReading& reading) {
                 AssignFromSimulator(box); // recalculated and stored, as a user's change
             panel_.ShowSpeeds(reading.groundSpeed, reading.verticalSpeed);
             EndChange();
-            GiveCue(follow_.Cue(figures_.startDown.topOfDescentMiles, figures_.startDown.seconds,
-                                panel_.CuesOn(), now));
+            GiveCue(follow_.Cue(startDown_.topOfDescentMiles, startDown_.seconds, panel_.CuesOn(),
+                                now));
         }
         ShowFollowStatus();
     }

@@ -31,10 +31,12 @@ void MainWindow::EndChange() {
 void MainWindow::Present() {
     figuresStale_ = false;
     ++figuresWorkedOut_;
-    figures_ = PresentDescent(texts_, {panel_.PathAngleText(), aside_, plan_.ConstraintsText(),
-                                       plan_.SlowDown(), decimalSeparator_});
-    panel_.Show(figures_);
-    plan_.Show(figures_.plan);
+    DescentFigures figures =
+        PresentDescent(texts_, {panel_.PathAngleText(), aside_, plan_.ConstraintsText(),
+                                plan_.SlowDown(), decimalSeparator_});
+    startDown_ = figures.startDown;
+    panel_.Show(std::move(figures.profile), figures.planned);
+    plan_.Show(std::move(figures.plan.texts));
 }
 
 } // namespace tarnwick

@@ -43,7 +43,7 @@ public:
 
     // The plan as worked out for the latest change: its boxes and list show it while shown, and
     // from when it is shown again.
-    void Show(const Plan& plan);
+    void Show(PlanTexts plan);
     // The pilot's lines and option, as typed, or as remembered while the window is not made.
     std::wstring ConstraintsText() const;
     bool SlowDown() const;

@@ -6,13 +6,15 @@
 
 #include <commctrl.h>
 
+#include <utility>
+
 namespace tarnwick {
 void PlanWindow::Load() {
     settings_ = LoadPlanSettings(store_);
 }
 
-void PlanWindow::Show(const Plan& plan) {
-    shownPlan_ = plan.texts;
+void PlanWindow::Show(PlanTexts plan) {
+    shownPlan_ = std::move(plan);
     if (shown_)
         ShowPlan(shownPlan_);
 }

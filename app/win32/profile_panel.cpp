@@ -124,9 +124,9 @@ std::wstring ProfilePanel::PathAngleText() const {
     return Made() ? WindowText(Control(ControlId::txtPathAngle)) : settings_.pathAngle;
 }
 
-void ProfilePanel::Show(const DescentFigures& figures) {
-    shownTexts_ = figures.profile;
-    planned_ = figures.planned;
+void ProfilePanel::Show(ProfileTexts texts, bool planned) {
+    shownTexts_ = std::move(texts);
+    planned_ = planned;
     if (shown_)
         ShowFigures(); // else brought up to date when shown
 }

@@ -49,7 +49,7 @@ public:
 
     // The figures as worked out for the latest change: its boxes show them while the panel is
     // shown, and from when it is shown again; the start-down labels say whose they are.
-    void Show(const DescentFigures& figures);
+    void Show(ProfileTexts texts, bool planned);
     // While following: the two speeds now.
     void ShowSpeeds(const std::wstring& groundSpeed, const std::wstring& verticalSpeed);
     // What the link is doing, and the notes on the panel's inputs; the second line's whole text

@@ -14,11 +14,12 @@ protected:
         SendMessageW(window->Handle(), WM_COMMAND, MAKEWPARAM(int(MenuId::mnuFollow), 0), 0);
         Settle();
     }
-    // Until the status line says `status`, noting each status shown on the way; a few tens of
-    // seconds at most, so that a fault fails the test instead of hanging it.
+    // Until the status line says `status`, noting each status shown on the way; a minute at
+    // most, however many messages come meanwhile, so that a fault fails the test instead of
+    // hanging it.
     std::vector<std::wstring> WaitForStatus(const std::wstring& status) {
         std::vector<std::wstring> seen;
-        for (int round = 0; round < 800; ++round) {
+        for (const ULONGLONG started = GetTickCount64(); GetTickCount64() - started < 60000;) {
             const std::wstring now = WindowText(Box(ControlId::lblStatus));
             if (seen.empty() || seen.back() != now)
                 seen.push_back(now);
