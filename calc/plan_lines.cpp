@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 
 namespace tarnwick {
 namespace {
@@ -196,6 +197,8 @@ std::wstring ReadLine(const Tokens& tokens, wchar_t decimalSeparator, PlanConstr
 
 ConstraintLines ReadConstraints(std::wstring_view text, wchar_t decimalSeparator) {
     ConstraintLines lines;
+    const auto breaks = static_cast<std::size_t>(std::count(text.begin(), text.end(), L'\n'));
+    lines.constraints.reserve(std::min(breaks + 1, kMostPlanConstraints));
     int number = 0;
     std::size_t at = 0;
     while (at <= text.size()) {
@@ -230,15 +233,15 @@ void AppendFeet(std::wstring& text, double feet, wchar_t decimalSeparator) {
         text += FormatFixed(feet, 0, decimalSeparator);
         return;
     }
+    // Written from the end, then appended at once.
     wchar_t digits[24];
-    int count = 0;
-    for (auto rest = static_cast<std::uint64_t>(std::fabs(feet)); rest > 0 || count == 0;
-         rest /= 10)
-        digits[count++] = static_cast<wchar_t>(L'0' + rest % 10);
+    wchar_t* first = std::end(digits);
+    for (auto rest = static_cast<std::uint64_t>(std::fabs(feet));
+         rest > 0 || first == std::end(digits); rest /= 10)
+        *--first = static_cast<wchar_t>(L'0' + rest % 10);
     if (feet < 0)
-        text.push_back(L'-');
-    while (count > 0)
-        text.push_back(digits[--count]);
+        *--first = L'-';
+    text.append(first, std::end(digits));
 }
 
 std::wstring FeetText(double feet, wchar_t decimalSeparator) {
