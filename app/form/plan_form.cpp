@@ -20,27 +20,27 @@ using G = PlanGrowth;
 constexpr ControlDesign kPlanControls[] = {
 //   Name                                        Kind             Caption or text                  Left  Top   Width Height Notes
     {C::lblConstraints, L"lblConstraints",       K::Label,        L"&Constraints",                  120,  120, 3000,  255},
-    {C::txtConstraints, L"txtConstraints",       K::MultiLineBox, L"",                              120,  390, 7860, 1110, N::Input},
-    {C::chkSlowDown, L"chkSlowDown",             K::CheckBox,     L"&Slow to 250 kt at 10,000 ft",  120, 1620, 7860,  285},
-    {C::lstPlan, L"lstPlan",                     K::List,         L"",                              120, 2010, 7860, 1920},
+    {C::txtConstraints, L"txtConstraints",       K::MultiLineBox, L"",                              120,  390, 8640, 1110, N::Input},
+    {C::chkSlowDown, L"chkSlowDown",             K::CheckBox,     L"&Slow to 250 kt at 10,000 ft",  120, 1620, 8640,  285},
+    {C::lstPlan, L"lstPlan",                     K::List,         L"",                              120, 2010, 8640, 1920},
     {C::lblTopOfDescent, L"lblTopOfDescent",     K::Label,        L"Top of descent (NM)",           120, 4080, 3000,  255, N::RightAligned},
-    {C::txtTopOfDescent, L"txtTopOfDescent",     K::TextBox,      L"",                             3240, 4080, 4740,  285, N::ReadOnly},
+    {C::txtTopOfDescent, L"txtTopOfDescent",     K::TextBox,      L"",                             3240, 4080, 5520,  285, N::ReadOnly},
     {C::lblStartDownIn, L"lblStartDownIn",       K::Label,        L"Start down in (NM)",            120, 4440, 3000,  255, N::RightAligned},
-    {C::txtStartDownIn, L"txtStartDownIn",       K::TextBox,      L"",                             3240, 4440, 4740,  285, N::ReadOnly},
+    {C::txtStartDownIn, L"txtStartDownIn",       K::TextBox,      L"",                             3240, 4440, 5520,  285, N::ReadOnly},
     {C::lblStartDownTime, L"lblStartDownTime",   K::Label,        L"Start down in (min:s)",         120, 4800, 3000,  255, N::RightAligned},
-    {C::txtStartDownTime, L"txtStartDownTime",   K::TextBox,      L"",                             3240, 4800, 4740,  285, N::ReadOnly},
+    {C::txtStartDownTime, L"txtStartDownTime",   K::TextBox,      L"",                             3240, 4800, 5520,  285, N::ReadOnly},
     {C::lblAbovePath, L"lblAbovePath",           K::Label,        L"Above path (ft)",               120, 5160, 3000,  255, N::RightAligned},
-    {C::txtAbovePath, L"txtAbovePath",           K::TextBox,      L"",                             3240, 5160, 4740,  285, N::ReadOnly},
+    {C::txtAbovePath, L"txtAbovePath",           K::TextBox,      L"",                             3240, 5160, 5520,  285, N::ReadOnly},
     {C::lblRateOnPath, L"lblRateOnPath",         K::Label,        L"Rate on path (ft/min)",         120, 5520, 3000,  255, N::RightAligned},
-    {C::txtRateOnPath, L"txtRateOnPath",         K::TextBox,      L"",                             3240, 5520, 4740,  285, N::ReadOnly},
+    {C::txtRateOnPath, L"txtRateOnPath",         K::TextBox,      L"",                             3240, 5520, 5520,  285, N::ReadOnly},
     {C::lblNextConstraint, L"lblNextConstraint", K::Label,        L"Next constraint",               120, 5880, 3000,  255, N::RightAligned},
-    {C::txtNextConstraint, L"txtNextConstraint", K::TextBox,      L"",                             3240, 5880, 4740,  285, N::ReadOnly},
+    {C::txtNextConstraint, L"txtNextConstraint", K::TextBox,      L"",                             3240, 5880, 5520,  285, N::ReadOnly},
     {C::lblRateToNext, L"lblRateToNext",         K::Label,        L"Rate to next (ft/min)",         120, 6240, 3000,  255, N::RightAligned},
-    {C::txtRateToNext, L"txtRateToNext",         K::TextBox,      L"",                             3240, 6240, 4740,  285, N::ReadOnly},
+    {C::txtRateToNext, L"txtRateToNext",         K::TextBox,      L"",                             3240, 6240, 5520,  285, N::ReadOnly},
     {C::lblAngleToNext, L"lblAngleToNext",       K::Label,        L"Angle to next (\u00B0)",        120, 6600, 3000,  255, N::RightAligned},
-    {C::txtAngleToNext, L"txtAngleToNext",       K::TextBox,      L"",                             3240, 6600, 4740,  285, N::ReadOnly},
+    {C::txtAngleToNext, L"txtAngleToNext",       K::TextBox,      L"",                             3240, 6600, 5520,  285, N::ReadOnly},
     // Two lines high: a line not understood says what is wrong with it.
-    {C::lblStatus, L"lblStatus",                 K::Label,        L"",                              120, 7005, 7860,  510, N::StatusLines},
+    {C::lblStatus, L"lblStatus",                 K::Label,        L"",                              120, 7005, 8640,  510, N::StatusLines},
 };
 
 // How each control follows the window's size, in the design table's order.
@@ -72,7 +72,7 @@ constexpr PlanColumnDesign kPlanColumns[] = {
                                                         L"between 11000 and 13000",
                                                         L"at or above 15000"}},
     {L"Path (ft)",     0, true,  &PlanRow::path,       {L"37000", nullptr, nullptr}},
-    {L"Note",       1500, false, &PlanRow::note,       {nullptr, nullptr, nullptr}},
+    {L"Note",       1500, false, &PlanRow::note,       {L"binds; down again at 37.7", nullptr, nullptr}},
 };
 // clang-format on
 

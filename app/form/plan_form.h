@@ -62,7 +62,7 @@ enum class PlanGrowth {
 inline constexpr int kPlanConstraintsLimit = 16000;
 
 // The client area as designed, which is also the least it may be, in twips.
-inline constexpr int kPlanClientWidthTwips = 8100;
+inline constexpr int kPlanClientWidthTwips = 8880;
 inline constexpr int kPlanClientHeightTwips = 7620;
 
 // Every control in its creation order, which is its z-order and its tab order: each label right

@@ -25,10 +25,10 @@ namespace {
 
 using C = PlanControlId;
 
-TEST(PlanLayout, TheDesignedClientAreaIs8100By7620Twips) {
-    EXPECT_EQ(PlanClientSize(96), (PixelSize{540, 508}));
-    EXPECT_EQ(PlanClientSize(120), (PixelSize{675, 635}));
-    EXPECT_EQ(PlanClientSize(144), (PixelSize{810, 762}));
+TEST(PlanLayout, TheDesignedClientAreaIs8880By7620Twips) {
+    EXPECT_EQ(PlanClientSize(96), (PixelSize{592, 508}));
+    EXPECT_EQ(PlanClientSize(120), (PixelSize{740, 635}));
+    EXPECT_EQ(PlanClientSize(144), (PixelSize{888, 762}));
 }
 
 struct PlanPlace {
@@ -52,14 +52,14 @@ TEST_P(PlanPlaceTest, PutsTheControlWhereTheDesignSaysForTheClientArea) {
 INSTANTIATE_TEST_SUITE_P(
     Controls, PlanPlaceTest,
     testing::Values(
-        PlanPlace{C::lblConstraints, 96, {540, 508}, {8, 8, 208, 25}},
-        PlanPlace{C::txtConstraints, 96, {540, 508}, {8, 26, 532, 100}},
-        PlanPlace{C::chkSlowDown, 96, {540, 508}, {8, 108, 532, 127}},
-        PlanPlace{C::lstPlan, 96, {540, 508}, {8, 134, 532, 262}},
-        PlanPlace{C::lblTopOfDescent, 96, {540, 508}, {8, 272, 208, 289}},
-        PlanPlace{C::txtTopOfDescent, 96, {540, 508}, {216, 272, 532, 291}},
-        PlanPlace{C::txtAngleToNext, 96, {540, 508}, {216, 440, 532, 459}},
-        PlanPlace{C::lblStatus, 96, {540, 508}, {8, 467, 532, 501}},
+        PlanPlace{C::lblConstraints, 96, {592, 508}, {8, 8, 208, 25}},
+        PlanPlace{C::txtConstraints, 96, {592, 508}, {8, 26, 584, 100}},
+        PlanPlace{C::chkSlowDown, 96, {592, 508}, {8, 108, 584, 127}},
+        PlanPlace{C::lstPlan, 96, {592, 508}, {8, 134, 584, 262}},
+        PlanPlace{C::lblTopOfDescent, 96, {592, 508}, {8, 272, 208, 289}},
+        PlanPlace{C::txtTopOfDescent, 96, {592, 508}, {216, 272, 584, 291}},
+        PlanPlace{C::txtAngleToNext, 96, {592, 508}, {216, 440, 584, 459}},
+        PlanPlace{C::lblStatus, 96, {592, 508}, {8, 467, 584, 501}},
         PlanPlace{C::lblConstraints, 96, {630, 598}, {8, 8, 208, 25}},
         PlanPlace{C::txtConstraints, 96, {630, 598}, {8, 26, 622, 130}},
         PlanPlace{C::chkSlowDown, 96, {630, 598}, {8, 138, 622, 157}},
@@ -68,17 +68,17 @@ INSTANTIATE_TEST_SUITE_P(
         PlanPlace{C::txtTopOfDescent, 96, {630, 598}, {216, 362, 622, 381}},
         PlanPlace{C::lblStatus, 96, {630, 598}, {8, 557, 622, 591}},
         // Narrower or lower than designed counts as designed: the window keeps that size least.
-        PlanPlace{C::lstPlan, 96, {300, 200}, {8, 134, 532, 262}},
+        PlanPlace{C::lstPlan, 96, {300, 200}, {8, 134, 584, 262}},
         // A third of 100 is 33; the list takes the other 67.
-        PlanPlace{C::txtConstraints, 96, {540, 608}, {8, 26, 532, 133}},
-        PlanPlace{C::lstPlan, 96, {540, 608}, {8, 167, 532, 362}},
-        PlanPlace{C::txtConstraints, 120, {675, 635}, {10, 33, 665, 126}},
-        PlanPlace{C::lblTopOfDescent, 120, {675, 635}, {10, 340, 260, 361}},
-        PlanPlace{C::txtAngleToNext, 120, {675, 635}, {270, 550, 665, 574}},
-        PlanPlace{C::txtConstraints, 144, {810, 762}, {12, 39, 798, 150}},
-        PlanPlace{C::lstPlan, 144, {810, 762}, {12, 201, 798, 393}},
-        PlanPlace{C::txtTopOfDescent, 144, {810, 762}, {324, 408, 798, 437}},
-        PlanPlace{C::lblStatus, 144, {810, 762}, {12, 701, 798, 752}}));
+        PlanPlace{C::txtConstraints, 96, {592, 608}, {8, 26, 584, 133}},
+        PlanPlace{C::lstPlan, 96, {592, 608}, {8, 167, 584, 362}},
+        PlanPlace{C::txtConstraints, 120, {740, 635}, {10, 33, 730, 126}},
+        PlanPlace{C::lblTopOfDescent, 120, {740, 635}, {10, 340, 260, 361}},
+        PlanPlace{C::txtAngleToNext, 120, {740, 635}, {270, 550, 730, 574}},
+        PlanPlace{C::txtConstraints, 144, {888, 762}, {12, 39, 876, 150}},
+        PlanPlace{C::lstPlan, 144, {888, 762}, {12, 201, 876, 393}},
+        PlanPlace{C::txtTopOfDescent, 144, {888, 762}, {324, 408, 876, 437}},
+        PlanPlace{C::lblStatus, 144, {888, 762}, {12, 701, 876, 752}}));
 
 // A text measured 80 pixels wide needs 80 + 16 at 96 dpi, 80 + 24 at 144; the notes keep 1500
 // twips (100 pixels at 96 dpi, 150 at 144) however short their heading.
@@ -120,7 +120,7 @@ TEST(PlanDesign, EachColumnIsFittedToItsLongestTexts) {
         {L"142.0 to 122.0"},
         {L"between 25000 and 28000", L"between 11000 and 13000", L"at or above 15000"},
         {L"37000"},
-        {},
+        {L"binds; down again at 37.7"},
     };
     ASSERT_EQ(PlanColumns().size(), std::size(longest));
     for (std::size_t i = 0; i < std::size(longest); ++i) {

@@ -105,7 +105,7 @@ TEST_P(PlanPaintTest, AWindowMadeLargerShowsWhatAFreshPaintShows) {
     EXPECT_EQ(differing, 0) << "pixels not as painted afresh, the first at " << first;
 }
 
-// 96 dpi: designed 540 x 508; 144 dpi: designed 810 x 762, which is as tall as the test's screen
+// 96 dpi: designed 592 x 508; 144 dpi: designed 888 x 762, which is as tall as the test's screen
 // lets it be.
 INSTANTIATE_TEST_SUITE_P(Dpi, PlanPaintTest,
                          testing::Values(PaintCase{"At96", 96, {700, 660}},

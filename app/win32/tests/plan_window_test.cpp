@@ -124,7 +124,7 @@ TEST_F(PlanWindowTest, APlaceOffEveryMonitorGivesWayToOneBesideTheMainWindow) {
     const PixelRect plan = Frame(Plan());
     EXPECT_EQ(plan.left, main.right);
     EXPECT_EQ(plan.top, main.top);
-    EXPECT_EQ(Client(), (PixelSize{540, 508})) << "as designed at 96 dpi";
+    EXPECT_EQ(Client(), (PixelSize{592, 508})) << "as designed at 96 dpi";
 }
 
 // A screen reader names each box after the static just before it in z-order; Tab reaches every
@@ -178,29 +178,29 @@ TEST_F(PlanWindowTest, EachBoxFollowsItsLabelAndTabReachesEveryFigure) {
 TEST_F(PlanWindowTest, TheBoxAndTheListGrowWithTheWindow) {
     Open();
     Key(VK_F3);
-    ASSERT_EQ(Client(), (PixelSize{540, 508}));
+    ASSERT_EQ(Client(), (PixelSize{592, 508}));
     std::vector<LRESULT> designed;
     for (int column = 0; column < 5; ++column)
         designed.push_back(SendMessageW(Plan(P::lstPlan), LVM_GETCOLUMNWIDTH, column, 0));
-    EXPECT_EQ(Place(P::txtConstraints), (PixelRect{8, 26, 532, 100}));
-    EXPECT_EQ(Place(P::lstPlan), (PixelRect{8, 134, 532, 262}));
-    EXPECT_EQ(Place(P::txtAngleToNext), (PixelRect{216, 440, 532, 459}));
+    EXPECT_EQ(Place(P::txtConstraints), (PixelRect{8, 26, 584, 100}));
+    EXPECT_EQ(Place(P::lstPlan), (PixelRect{8, 134, 584, 262}));
+    EXPECT_EQ(Place(P::txtAngleToNext), (PixelRect{216, 440, 584, 459}));
 
-    SizeClient({630, 598});
-    ASSERT_EQ(Client(), (PixelSize{630, 598}));
-    EXPECT_EQ(Place(P::txtConstraints), (PixelRect{8, 26, 622, 130}));
-    EXPECT_EQ(Place(P::chkSlowDown), (PixelRect{8, 138, 622, 157}));
-    EXPECT_EQ(Place(P::lstPlan), (PixelRect{8, 164, 622, 352}));
+    SizeClient({682, 598});
+    ASSERT_EQ(Client(), (PixelSize{682, 598}));
+    EXPECT_EQ(Place(P::txtConstraints), (PixelRect{8, 26, 674, 130}));
+    EXPECT_EQ(Place(P::chkSlowDown), (PixelRect{8, 138, 674, 157}));
+    EXPECT_EQ(Place(P::lstPlan), (PixelRect{8, 164, 674, 352}));
     EXPECT_EQ(Place(P::lblTopOfDescent), (PixelRect{8, 362, 208, 379}));
-    EXPECT_EQ(Place(P::txtTopOfDescent), (PixelRect{216, 362, 622, 381}));
-    EXPECT_EQ(Place(P::lblStatus), (PixelRect{8, 557, 622, 591}));
+    EXPECT_EQ(Place(P::txtTopOfDescent), (PixelRect{216, 362, 674, 381}));
+    EXPECT_EQ(Place(P::lblStatus), (PixelRect{8, 557, 674, 591}));
     for (int column = 0; column < 5; ++column)
         EXPECT_EQ(SendMessageW(Plan(P::lstPlan), LVM_GETCOLUMNWIDTH, column, 0),
                   designed[column] + 18)
             << column;
 
     SizeClient({300, 200});
-    EXPECT_EQ(Client(), (PixelSize{540, 508}));
+    EXPECT_EQ(Client(), (PixelSize{592, 508}));
 }
 
 // 96 -> 120 -> 96 dpi: the window takes the rectangle the system suggests, and at the designed
@@ -217,27 +217,27 @@ TEST_F(PlanWindowTest, ADpiChangeTakesTheSuggestedRectangleAndPlacesEverythingAf
         return std::abs(log.lfHeight);
     };
     const LONG at96 = fontHeight();
-    RECT suggested{40, 20, 40 + 720, 20 + 710};
+    RECT suggested{40, 20, 40 + 805, 20 + 710};
     SendMessageW(Plan(), WM_DPICHANGED, MAKEWPARAM(120, 120), reinterpret_cast<LPARAM>(&suggested));
     Settle();
-    EXPECT_EQ(Frame(Plan()), (PixelRect{40, 20, 760, 730}));
+    EXPECT_EQ(Frame(Plan()), (PixelRect{40, 20, 845, 730}));
     EXPECT_GT(fontHeight(), at96);
     EXPECT_EQ(StoredPlan(L"left"), L"40");
     EXPECT_EQ(StoredPlan(L"height"), L"710");
 
-    SizeClient({675, 635});
-    ASSERT_EQ(Client(), (PixelSize{675, 635}));
-    EXPECT_EQ(Place(P::txtConstraints), (PixelRect{10, 33, 665, 126}));
+    SizeClient({740, 635});
+    ASSERT_EQ(Client(), (PixelSize{740, 635}));
+    EXPECT_EQ(Place(P::txtConstraints), (PixelRect{10, 33, 730, 126}));
     EXPECT_EQ(Place(P::lblTopOfDescent), (PixelRect{10, 340, 260, 361}));
-    EXPECT_EQ(Place(P::txtAngleToNext), (PixelRect{270, 550, 665, 574}));
+    EXPECT_EQ(Place(P::txtAngleToNext), (PixelRect{270, 550, 730, 574}));
 
-    RECT back{40, 20, 40 + 600, 20 + 560};
+    RECT back{40, 20, 40 + 650, 20 + 560};
     SendMessageW(Plan(), WM_DPICHANGED, MAKEWPARAM(96, 96), reinterpret_cast<LPARAM>(&back));
     Settle();
     EXPECT_EQ(fontHeight(), at96);
-    SizeClient({540, 508});
-    EXPECT_EQ(Place(P::txtConstraints), (PixelRect{8, 26, 532, 100}));
-    EXPECT_EQ(Place(P::txtAngleToNext), (PixelRect{216, 440, 532, 459}));
+    SizeClient({592, 508});
+    EXPECT_EQ(Place(P::txtConstraints), (PixelRect{8, 26, 584, 100}));
+    EXPECT_EQ(Place(P::txtAngleToNext), (PixelRect{216, 440, 584, 459}));
 }
 
 struct ColumnTexts {
@@ -257,7 +257,7 @@ TEST_F(PlanWindowTest, EachColumnFitsItsLongestTextsAtEveryDpi) {
          {L"Constraint", L"between 25000 and 28000", L"between 11000 and 13000",
           L"at or above 15000"}},
         {3, {L"Path (ft)", L"37000"}},
-        {4, {L"Note"}},
+        {4, {L"Note", L"binds; down again at 37.7"}},
     };
     struct AtDpi {
         UINT dpi;
