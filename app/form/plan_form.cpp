@@ -257,11 +257,4 @@ void SavePlanSlowDown(SettingsStore& store, bool slowDown) {
     Save(store, kPlanSlowDownKey, slowDown ? L"1" : L"0");
 }
 
-Plan PlanFromFields(const FieldTexts& texts, const std::wstring& pathAngle,
-                    wchar_t decimalSeparator, const SimAside& aside,
-                    const std::wstring& constraints, bool slowDown) {
-    return WorkOutPlan(ProfileInputsFromFields(texts, pathAngle, decimalSeparator, aside),
-                       constraints, slowDown, decimalSeparator);
-}
-
 } // namespace tarnwick

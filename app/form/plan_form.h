@@ -139,10 +139,4 @@ void SavePlanPlace(SettingsStore& store, const PixelRect& frame);
 void SavePlanConstraints(SettingsStore& store, const std::wstring& constraints);
 void SavePlanSlowDown(SettingsStore& store, bool slowDown);
 
-// The plan from the classic boxes and the planned angle, with what the simulator says standing
-// in as it does for the profile, and the constraints and the slow-down as the pilot set them.
-Plan PlanFromFields(const FieldTexts& texts, const std::wstring& pathAngle,
-                    wchar_t decimalSeparator, const SimAside& aside,
-                    const std::wstring& constraints, bool slowDown);
-
 } // namespace tarnwick

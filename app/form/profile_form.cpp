@@ -72,8 +72,12 @@ ProfileInputs ProfileInputsFromFields(const FieldTexts& texts, const std::wstrin
 
 Profile ProfileFromFields(const FieldTexts& texts, const std::wstring& pathAngle,
                           wchar_t decimalSeparator, const SimAside& aside) {
-    const ProfileFigures figures =
-        ComputeProfile(ProfileInputsFromFields(texts, pathAngle, decimalSeparator, aside));
+    return ProfileOf(ProfileInputsFromFields(texts, pathAngle, decimalSeparator, aside),
+                     decimalSeparator);
+}
+
+Profile ProfileOf(const ProfileInputs& inputs, wchar_t decimalSeparator) {
+    const ProfileFigures figures = ComputeProfile(inputs);
     Profile profile{FormatProfile(figures, decimalSeparator), std::nullopt, std::nullopt};
     if (figures.startDownSeconds.kind == ProfileFigure::Kind::number)
         profile.secondsToStartDown = figures.startDownSeconds.value;

@@ -53,6 +53,7 @@ struct Profile {
     // target, an input missing).
     std::optional<double> topOfDescentMiles;
 };
+Profile ProfileOf(const ProfileInputs& inputs, wchar_t decimalSeparator);
 Profile ProfileFromFields(const FieldTexts& texts, const std::wstring& pathAngle,
                           wchar_t decimalSeparator, const SimAside& aside = {});
 // The numbers the profile works from, as above: the descent plan works from the same.

@@ -2,17 +2,17 @@
 // point the panel and the cues take.
 #include "app/presenter/descent_presenter.h"
 
-#include "app/form/plan_form.h"
-
 namespace tarnwick {
 
 DescentFigures PresentDescent(const FieldTexts& classic, const DescentInputs& inputs) {
-    const Profile profile =
-        ProfileFromFields(classic, inputs.pathAngle, inputs.decimalSeparator, inputs.aside);
+    // The boxes are read once: the profile and the plan work from the same numbers.
+    const ProfileInputs numbers =
+        ProfileInputsFromFields(classic, inputs.pathAngle, inputs.decimalSeparator, inputs.aside);
+    const Profile profile = ProfileOf(numbers, inputs.decimalSeparator);
     DescentFigures figures;
     figures.profile = profile.texts;
-    figures.plan = PlanFromFields(classic, inputs.pathAngle, inputs.decimalSeparator, inputs.aside,
-                                  inputs.constraints, inputs.slowDown);
+    figures.plan =
+        WorkOutPlan(numbers, inputs.constraints, inputs.slowDown, inputs.decimalSeparator);
     figures.planned = figures.plan.hasFigures;
     if (!figures.planned) {
         figures.startDown = {profile.secondsToStartDown, profile.topOfDescentMiles};

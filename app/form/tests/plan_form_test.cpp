@@ -2,6 +2,7 @@
 // 10 twips to the pixel at 96, 120 and 144 dpi, halves away from zero), its design, what it
 // remembers, and the plan from the classic boxes.
 #include "app/form/plan_form.h"
+#include "app/presenter/descent_presenter.h"
 
 #include "testing/geometry_printing.h"
 #include "testing/map_field_texts.h"
@@ -22,6 +23,13 @@ inline void PrintTo(const PlanRow& row, std::ostream* out) {
 }
 
 namespace {
+
+// The plan as the windows get it for a change of the boxes, the angle, what the simulator says,
+// the lines and the option.
+Plan PlanOf(const FieldTexts& texts, const std::wstring& pathAngle, wchar_t separator,
+            const SimAside& aside, const std::wstring& constraints, bool slowDown) {
+    return PresentDescent(texts, {pathAngle, aside, constraints, slowDown, separator}).plan;
+}
 
 using C = PlanControlId;
 
@@ -276,8 +284,7 @@ TEST_P(PlanFiguresTest, WorksOutTheCheckValuesFromTheClassicBoxes) {
     const FigureCase& c = GetParam();
     Form form;
     form.Enter(c.now, L"3000", c.speed, c.miles);
-    const PlanTexts texts =
-        PlanFromFields(form.texts, L"3.0", L'.', {}, c.constraints, false).texts;
+    const PlanTexts texts = PlanOf(form.texts, L"3.0", L'.', {}, c.constraints, false).texts;
     EXPECT_EQ(texts.rows, c.expected.rows);
     EXPECT_EQ(texts.topOfDescent, c.expected.topOfDescent);
     EXPECT_EQ(texts.startDownIn, c.expected.startDownIn);
@@ -361,7 +368,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PlanFromFields, TakesItsInputsAsTheProfileDoes) {
     Form form;
     form.Enter(L"35000", L"3000", L"450", L"120");
-    const Plan typed = PlanFromFields(form.texts, L"", L'.', {}, kRobinLizzi, false);
+    const Plan typed = PlanOf(form.texts, L"", L'.', {}, kRobinLizzi, false);
     EXPECT_EQ(typed.texts.topOfDescent, L"122.8") << "3 degrees";
     EXPECT_TRUE(typed.hasFigures);
     // 2.807 NM behind at 7.5 NM a minute: 22.46 s.
@@ -369,19 +376,17 @@ TEST(PlanFromFields, TakesItsInputsAsTheProfileDoes) {
     EXPECT_NEAR(*typed.secondsToStartDown, -22.46, 0.01);
 
     // 3.5 degrees: 32000 ft at 6076.12 x tan 3.5 = 371.6 ft per NM takes 86.1 NM.
-    EXPECT_EQ(PlanFromFields(form.texts, L"3.5", L'.', {}, L"", false).texts.topOfDescent, L"86.1");
+    EXPECT_EQ(PlanOf(form.texts, L"3.5", L'.', {}, L"", false).texts.topOfDescent, L"86.1");
 
     // 390 kt over the ground: 390 x 101.27 x tan 3 = 2070 ft/min on the path, and ROBIN's 20000
     // ft in 60 / 390 h = 9.23 min is 2167 ft/min.
-    const Plan wind =
-        PlanFromFields(form.texts, L"3.0", L'.', {390.0, std::nullopt}, kRobinLizzi, false);
+    const Plan wind = PlanOf(form.texts, L"3.0", L'.', {390.0, std::nullopt}, kRobinLizzi, false);
     EXPECT_EQ(wind.texts.rateOnPath, L"2070");
     EXPECT_EQ(wind.texts.rateToNext, L"2167");
 
     // 119.6 NM as read: 122.807 - 119.6 = 3.2 NM late; the path there is 15000 + 59.6 g = 33979,
     // 1021 below; 20000 ft in 59.6 / 450 h = 7.95 min is 2517 ft/min.
-    const Plan read =
-        PlanFromFields(form.texts, L"3.0", L'.', {std::nullopt, 119.6}, kRobinLizzi, false);
+    const Plan read = PlanOf(form.texts, L"3.0", L'.', {std::nullopt, 119.6}, kRobinLizzi, false);
     EXPECT_EQ(read.texts.startDownIn, L"late by 3.2 NM");
     EXPECT_EQ(read.texts.abovePath, L"1021");
     EXPECT_EQ(read.texts.rateToNext, L"2517");
@@ -391,7 +396,7 @@ TEST(PlanFromFields, TakesItsInputsAsTheProfileDoes) {
 TEST(PlanFromFields, GivesTheSecondsToItsTopOfDescentForTheCues) {
     Form form;
     form.Enter(L"35000", L"3000", L"450", L"120");
-    const Plan plan = PlanFromFields(form.texts, L"3.0", L'.', {}, L"30 14000A", false);
+    const Plan plan = PlanOf(form.texts, L"3.0", L'.', {}, L"30 14000A", false);
     ASSERT_TRUE(plan.secondsToStartDown);
     EXPECT_NEAR(*plan.secondsToStartDown, 192.42, 0.01);
 }
@@ -400,8 +405,7 @@ TEST(PlanFromFields, ReadsAndWritesTheUsersDecimalSeparator) {
     Form form;
     form.Enter(L"35000", L"3000", L"450", L"120,0");
     const PlanTexts texts =
-        PlanFromFields(form.texts, L"3,0", L',', {}, L"ROBIN 60,0 15000B\r\nLIZZI 30 8000A", false)
-            .texts;
+        PlanOf(form.texts, L"3,0", L',', {}, L"ROBIN 60,0 15000B\r\nLIZZI 30 8000A", false).texts;
     EXPECT_EQ(texts.topOfDescent, L"122,8");
     EXPECT_EQ(texts.startDownIn, L"late by 2,8 NM");
     EXPECT_EQ(texts.angleToNext, L"3,1");
@@ -414,11 +418,11 @@ TEST(PlanFromFields, ReadsAndWritesTheUsersDecimalSeparator) {
 TEST(PlanFromFields, HasFiguresOnlyForAConstraintOrTheSlowDown) {
     Form form;
     form.Enter(L"35000", L"3000", L"450", L"120");
-    EXPECT_FALSE(PlanFromFields(form.texts, L"3.0", L'.', {}, L"", false).hasFigures);
-    EXPECT_FALSE(PlanFromFields(form.texts, L"3.0", L'.', {}, L"\r\n  \r\n", false).hasFigures);
-    EXPECT_TRUE(PlanFromFields(form.texts, L"3.0", L'.', {}, L"", true).hasFigures);
-    EXPECT_TRUE(PlanFromFields(form.texts, L"3.0", L'.', {}, L"30 14000A", false).hasFigures);
-    const Plan wrong = PlanFromFields(form.texts, L"3.0", L'.', {}, L"30 14000A\r\nLIZZI", false);
+    EXPECT_FALSE(PlanOf(form.texts, L"3.0", L'.', {}, L"", false).hasFigures);
+    EXPECT_FALSE(PlanOf(form.texts, L"3.0", L'.', {}, L"\r\n  \r\n", false).hasFigures);
+    EXPECT_TRUE(PlanOf(form.texts, L"3.0", L'.', {}, L"", true).hasFigures);
+    EXPECT_TRUE(PlanOf(form.texts, L"3.0", L'.', {}, L"30 14000A", false).hasFigures);
+    const Plan wrong = PlanOf(form.texts, L"3.0", L'.', {}, L"30 14000A\r\nLIZZI", false);
     EXPECT_FALSE(wrong.hasFigures);
     EXPECT_EQ(wrong.texts.topOfDescent, L"") << "a plan that drops a line is worse than none";
     EXPECT_TRUE(wrong.texts.status.starts_with(L"Line 2 not understood: "));
