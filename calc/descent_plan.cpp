@@ -159,14 +159,20 @@ void NextConstraint(const Inputs& in, const std::vector<PathConstraint>& cs,
     texts.angleToNext = FormatFixed(AngleOf(drop / miles), 1, decimalSeparator);
 }
 
-// The unable constraint nearest the aircraft names the plan's state.
-std::wstring Status(const Inputs& in, const std::vector<PathConstraint>& cs) {
+// The unable constraint nearest the aircraft names the plan's state; past them all, the fix
+// itself, which no plan meets that cannot get down to it within the steepest angle.
+std::wstring Status(const Inputs& in, double steepestAngle, const std::vector<PathConstraint>& cs,
+                    wchar_t decimalSeparator) {
     if (in.now < in.target)
         return L"Climb: no descent to plan";
     for (auto c = cs.rbegin(); c != cs.rend(); ++c) {
         if (c->ahead && !c->unable.empty())
             return c->unable;
     }
+    const double angle = AngleOf((in.now - in.target) / in.miles);
+    if (angle > steepestAngle)
+        return L"Unable: the fix at " + FeetText(in.target, decimalSeparator) + L" " +
+               NeedsAngle(angle, steepestAngle, decimalSeparator) + L" from here";
     return L"Plan met";
 }
 
@@ -240,7 +246,7 @@ Plan WorkOutPlan(const ProfileInputs& inputs, std::wstring_view constraints, boo
     plan.path = built.path.Points();
     StartDown(in, built.path, decimalSeparator, plan);
     NextConstraint(in, merged, decimalSeparator, plan.texts);
-    plan.texts.status = Status(in, merged);
+    plan.texts.status = Status(in, rules.steepestAngle, merged, decimalSeparator);
     plan.texts.rows = Rows(in, merged, built, decimalSeparator);
     return plan;
 }

@@ -210,6 +210,9 @@ TEST(PlanRules, UnableFromHere) {
          L"needs more than 6.0\u00B0 from here"},
         {"there and above it", Flight(60, 450, 17000), L"ROBIN 60 15000B", false, L"60",
          L"Unable: ROBIN at or below 15000 not met (17000)", L"not met (17000)"},
+        // Past every constraint, the fix: 32000 ft in 33 NM is atan(32000 / 200512) 9.07°.
+        {"the fix from here", Flight(33, 450, 35000), L"ROBIN 60 15000B", false, L"60",
+         L"Unable: the fix at 3000 needs 9.1\u00B0 from here", L"passed"},
         // The nearest to the aircraft is named: 40 NM's 20000 is above it, 10 NM's 8.4° too.
         {"the nearest is named", Flight(50, 450, 18000), L"10 12000A\n40 20000A", false, L"40",
          L"Unable: 40 NM at or above 20000 is above the aircraft", L"is above the aircraft"},
