@@ -123,8 +123,10 @@ void StartDown(const Inputs& in, const PlanPath& path, wchar_t decimalSeparator,
     texts.startDownIn = shown.startDownIn;
     texts.startDownTime = shown.startDownTime;
     texts.late = shown.late;
-    if (texts.late)
-        texts.abovePath = FeetText(in.now - path.FeetAt(in.miles), decimalSeparator);
+    if (texts.late) {
+        plan.abovePathFeet = in.now - path.FeetAt(in.miles);
+        texts.abovePath = FeetText(*plan.abovePathFeet, decimalSeparator);
+    }
     // Before the top of descent, the piece that starts there: the first the aircraft flies.
     const double slope = path.SlopeAt(texts.late ? in.miles : topOfDescent);
     if (in.speed)
@@ -174,6 +176,20 @@ std::wstring Status(const Inputs& in, double steepestAngle, const std::vector<Pa
         return L"Unable: the fix at " + FeetText(in.target, decimalSeparator) + L" " +
                NeedsAngle(angle, steepestAngle, decimalSeparator) + L" from here";
     return L"Plan met";
+}
+
+std::vector<PlanMark> Marks(const std::vector<PathConstraint>& cs) {
+    std::vector<PlanMark> marks;
+    marks.reserve(cs.size());
+    for (const PathConstraint& c : cs) {
+        using State = PlanMark::State;
+        const State state = !c.ahead                       ? State::passed
+                            : !c.unable.empty()            ? State::unable
+                            : c.note.starts_with(L"binds") ? State::binds
+                                                           : State::met;
+        marks.push_back({c.miles, c.lower, c.upper, c.Label(), state});
+    }
+    return marks;
 }
 
 // The last use of the constraints: their texts move into the rows.
@@ -244,9 +260,13 @@ Plan WorkOutPlan(const ProfileInputs& inputs, std::wstring_view constraints, boo
     if (in.now >= in.target)
         CheckFromHere(in, rules.steepestAngle, merged, decimalSeparator);
     plan.path = built.path.Points();
+    plan.rise = in.rise;
+    plan.aircraft = PathPoint{in.miles, in.now};
     StartDown(in, built.path, decimalSeparator, plan);
     NextConstraint(in, merged, decimalSeparator, plan.texts);
     plan.texts.status = Status(in, rules.steepestAngle, merged, decimalSeparator);
+    plan.marks = Marks(merged);
+    plan.slowDown = built.slowDown;
     plan.texts.rows = Rows(in, merged, built, decimalSeparator);
     return plan;
 }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tarnwick {
@@ -41,9 +42,29 @@ struct PlanTexts {
     bool late = false;
 };
 
+// A constraint as a picture of the plan draws it.
+struct PlanMark {
+    enum class State { met, binds, unable, passed };
+    double miles = 0;            // from the fix
+    std::optional<double> lower; // feet
+    std::optional<double> upper;
+    std::wstring label; // its names, or its distance: "ROBIN/LIZZI", "30 NM"
+    State state = State::met;
+    bool operator==(const PlanMark&) const = default;
+};
+
 struct Plan {
     PlanTexts texts;
     std::vector<PathPoint> path; // empty when the inputs give no path
+    // Beyond the last corner the path rises so many feet per NM: the planned angle's.
+    double rise = 0;
+    // Where the aircraft is: its miles from the fix and its altitude; with the path.
+    std::optional<PathPoint> aircraft;
+    std::vector<PlanMark> marks; // nearest the fix first; empty when the path is
+    // The slow-down's level piece, outer end first, NM from the fix, when it is in the path.
+    std::optional<std::pair<double, double>> slowDown;
+    // Once past the top of descent: the feet the aircraft is above the path (negative below).
+    std::optional<double> abovePathFeet;
     // The plan's top of descent, NM before the fix; nothing when it has none.
     std::optional<double> topOfDescentMiles;
     // The seconds to the plan's top of descent at the speed, negative once past it.

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -88,6 +90,16 @@ TEST(DescentPlan, ATopLimitHoldsTheLevelAndMovesTheTopOfDescentOut) {
     EXPECT_NEAR(plan.path[1].miles, 37.684, 0.001);
     EXPECT_EQ(plan.path[1].feet, 15000);
     EXPECT_EQ(plan.path[2], (PathPoint{60, 15000}));
+    using State = PlanMark::State;
+    EXPECT_EQ(plan.marks,
+              (std::vector<PlanMark>{{30, 8000, std::nullopt, L"LIZZI", State::met},
+                                     {60, std::nullopt, 15000, L"ROBIN", State::binds}}))
+        << "nearest the fix first, for the picture";
+    ASSERT_TRUE(plan.abovePathFeet);
+    EXPECT_NEAR(*plan.abovePathFeet, 893.84, 0.01) << "35000 against 15000 + 60 x 318.436";
+    EXPECT_FALSE(plan.slowDown);
+    EXPECT_EQ(plan.aircraft, (PathPoint{120, 35000}));
+    EXPECT_NEAR(plan.rise, 318.436, 0.001);
 }
 
 // With the slow-down, 10,000 ft comes 21.98 NM out, before LIZZI: held to 41.98, LIZZI lies in
@@ -100,6 +112,9 @@ TEST(DescentPlan, TheSlowDownBeforeAConstraintLeavesItInTheLevelPiece) {
     EXPECT_EQ(NoteOf(plan, L"60"), L"binds; down again at 57.7");
     EXPECT_EQ(NoteOf(plan, L"30"), L"");
     EXPECT_EQ(NoteOf(plan, L"42.0 to 22.0"), L"");
+    ASSERT_TRUE(plan.slowDown);
+    EXPECT_NEAR(plan.slowDown->first, 41.98, 0.005);
+    EXPECT_NEAR(plan.slowDown->second, 21.98, 0.005);
     ASSERT_EQ(plan.texts.rows.size(), 3u);
     EXPECT_EQ(plan.texts.rows[1].fix, L"slow-down") << "in the order of flight";
     EXPECT_EQ(plan.texts.status, L"Plan met");
@@ -189,6 +204,11 @@ TEST(DescentPlan, SaysWhyAPlanIsUnable) {
         EXPECT_EQ(plan.texts.status, c.status) << c.lines;
         EXPECT_EQ(NoteOf(plan, c.miles), c.note) << c.lines;
         EXPECT_FALSE(plan.texts.topOfDescent.empty()) << c.lines;
+        const auto unable =
+            std::find_if(plan.marks.begin(), plan.marks.end(),
+                         [](const PlanMark& m) { return m.state == PlanMark::State::unable; });
+        ASSERT_NE(unable, plan.marks.end()) << c.lines;
+        EXPECT_EQ(unable->miles, std::wcstod(c.miles, nullptr)) << c.lines;
     }
 }
 
@@ -215,6 +235,9 @@ TEST(DescentPlan, ConstraintsBehindTheAircraftArePassed) {
     const Plan plan = Work(L"ROBIN 60 15000B\nLIZZI 30 8000A", false, Flight(45, 300, 15000));
     EXPECT_EQ(NoteOf(plan, L"60"), L"passed");
     EXPECT_EQ(PathOf(plan, L"30"), L"12553");
+    ASSERT_EQ(plan.marks.size(), 2u);
+    EXPECT_EQ(plan.marks[1].state, PlanMark::State::passed);
+    EXPECT_FALSE(plan.abovePathFeet) << "before the top of descent";
     EXPECT_EQ(Figures(plan), (Shown{L"37.7", L"7.3", L"1:28", L"", L"1592",
                                     L"LIZZI, at or above 8000", L"0", L"0.0", L"Plan met"}));
 }
