@@ -40,7 +40,8 @@ enum class ControlKind {
     Frame,
     Option,
     CheckBox,
-    List, // rows in a report, a column each
+    List,    // rows in a report, a column each
+    Picture, // a picture of the program's own, no tab stop
 };
 
 enum class ControlNote {

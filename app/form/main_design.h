@@ -107,6 +107,7 @@ enum class MenuId : int {
     mnuProfile,
     mnuFollow,
     mnuPlan,
+    mnuCopyPicture, // no item: the plan window's Ctrl+Shift+C, beside its picture's own menu
 };
 
 // One item of the menu bar; items of one menu follow each other, under its name and caption.

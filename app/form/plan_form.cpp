@@ -23,24 +23,25 @@ constexpr ControlDesign kPlanControls[] = {
     {C::txtConstraints, L"txtConstraints",       K::MultiLineBox, L"",                              120,  390, 8640, 1110, N::Input},
     {C::chkSlowDown, L"chkSlowDown",             K::CheckBox,     L"&Slow to 250 kt at 10,000 ft",  120, 1620, 8640,  285},
     {C::lstPlan, L"lstPlan",                     K::List,         L"",                              120, 2010, 8640, 1920},
-    {C::lblTopOfDescent, L"lblTopOfDescent",     K::Label,        L"Top of descent (NM)",           120, 4080, 3000,  255, N::RightAligned},
-    {C::txtTopOfDescent, L"txtTopOfDescent",     K::TextBox,      L"",                             3240, 4080, 5520,  285, N::ReadOnly},
-    {C::lblStartDownIn, L"lblStartDownIn",       K::Label,        L"Start down in (NM)",            120, 4440, 3000,  255, N::RightAligned},
-    {C::txtStartDownIn, L"txtStartDownIn",       K::TextBox,      L"",                             3240, 4440, 5520,  285, N::ReadOnly},
-    {C::lblStartDownTime, L"lblStartDownTime",   K::Label,        L"Start down in (min:s)",         120, 4800, 3000,  255, N::RightAligned},
-    {C::txtStartDownTime, L"txtStartDownTime",   K::TextBox,      L"",                             3240, 4800, 5520,  285, N::ReadOnly},
-    {C::lblAbovePath, L"lblAbovePath",           K::Label,        L"Above path (ft)",               120, 5160, 3000,  255, N::RightAligned},
-    {C::txtAbovePath, L"txtAbovePath",           K::TextBox,      L"",                             3240, 5160, 5520,  285, N::ReadOnly},
-    {C::lblRateOnPath, L"lblRateOnPath",         K::Label,        L"Rate on path (ft/min)",         120, 5520, 3000,  255, N::RightAligned},
-    {C::txtRateOnPath, L"txtRateOnPath",         K::TextBox,      L"",                             3240, 5520, 5520,  285, N::ReadOnly},
-    {C::lblNextConstraint, L"lblNextConstraint", K::Label,        L"Next constraint",               120, 5880, 3000,  255, N::RightAligned},
-    {C::txtNextConstraint, L"txtNextConstraint", K::TextBox,      L"",                             3240, 5880, 5520,  285, N::ReadOnly},
-    {C::lblRateToNext, L"lblRateToNext",         K::Label,        L"Rate to next (ft/min)",         120, 6240, 3000,  255, N::RightAligned},
-    {C::txtRateToNext, L"txtRateToNext",         K::TextBox,      L"",                             3240, 6240, 5520,  285, N::ReadOnly},
-    {C::lblAngleToNext, L"lblAngleToNext",       K::Label,        L"Angle to next (\u00B0)",        120, 6600, 3000,  255, N::RightAligned},
-    {C::txtAngleToNext, L"txtAngleToNext",       K::TextBox,      L"",                             3240, 6600, 5520,  285, N::ReadOnly},
+    {C::picProfile, L"picProfile",               K::Picture,      L"Descent profile",               120, 4050, 8640, 1500},
+    {C::lblTopOfDescent, L"lblTopOfDescent",     K::Label,        L"Top of descent (NM)",           120, 5700, 3000,  255, N::RightAligned},
+    {C::txtTopOfDescent, L"txtTopOfDescent",     K::TextBox,      L"",                             3240, 5700, 5520,  285, N::ReadOnly},
+    {C::lblStartDownIn, L"lblStartDownIn",       K::Label,        L"Start down in (NM)",            120, 6060, 3000,  255, N::RightAligned},
+    {C::txtStartDownIn, L"txtStartDownIn",       K::TextBox,      L"",                             3240, 6060, 5520,  285, N::ReadOnly},
+    {C::lblStartDownTime, L"lblStartDownTime",   K::Label,        L"Start down in (min:s)",         120, 6420, 3000,  255, N::RightAligned},
+    {C::txtStartDownTime, L"txtStartDownTime",   K::TextBox,      L"",                             3240, 6420, 5520,  285, N::ReadOnly},
+    {C::lblAbovePath, L"lblAbovePath",           K::Label,        L"Above path (ft)",               120, 6780, 3000,  255, N::RightAligned},
+    {C::txtAbovePath, L"txtAbovePath",           K::TextBox,      L"",                             3240, 6780, 5520,  285, N::ReadOnly},
+    {C::lblRateOnPath, L"lblRateOnPath",         K::Label,        L"Rate on path (ft/min)",         120, 7140, 3000,  255, N::RightAligned},
+    {C::txtRateOnPath, L"txtRateOnPath",         K::TextBox,      L"",                             3240, 7140, 5520,  285, N::ReadOnly},
+    {C::lblNextConstraint, L"lblNextConstraint", K::Label,        L"Next constraint",               120, 7500, 3000,  255, N::RightAligned},
+    {C::txtNextConstraint, L"txtNextConstraint", K::TextBox,      L"",                             3240, 7500, 5520,  285, N::ReadOnly},
+    {C::lblRateToNext, L"lblRateToNext",         K::Label,        L"Rate to next (ft/min)",         120, 7860, 3000,  255, N::RightAligned},
+    {C::txtRateToNext, L"txtRateToNext",         K::TextBox,      L"",                             3240, 7860, 5520,  285, N::ReadOnly},
+    {C::lblAngleToNext, L"lblAngleToNext",       K::Label,        L"Angle to next (\u00B0)",        120, 8220, 3000,  255, N::RightAligned},
+    {C::txtAngleToNext, L"txtAngleToNext",       K::TextBox,      L"",                             3240, 8220, 5520,  285, N::ReadOnly},
     // Two lines high: a line not understood says what is wrong with it.
-    {C::lblStatus, L"lblStatus",                 K::Label,        L"",                              120, 7005, 8640,  510, N::StatusLines},
+    {C::lblStatus, L"lblStatus",                 K::Label,        L"",                              120, 8625, 8640,  510, N::StatusLines},
 };
 
 // How each control follows the window's size, in the design table's order.
@@ -49,8 +50,9 @@ struct ControlGrowth {
     PlanGrowth growth;
 };
 constexpr ControlGrowth kPlanGrowth[] = {
-    {C::lblConstraints, G::None},        {C::txtConstraints, G::Box},
-    {C::chkSlowDown, G::BelowBox},       {C::lstPlan, G::List},
+    {C::lblConstraints, G::None},        {C::txtConstraints, G::Wide},
+    {C::chkSlowDown, G::Wide},           {C::lstPlan, G::List},
+    {C::picProfile, G::Picture},
     {C::lblTopOfDescent, G::Foot},       {C::txtTopOfDescent, G::FootWide},
     {C::lblStartDownIn, G::Foot},        {C::txtStartDownIn, G::FootWide},
     {C::lblStartDownTime, G::Foot},      {C::txtStartDownTime, G::FootWide},
@@ -160,7 +162,7 @@ PixelRect PlanControlRect(const ControlDesign& control, PixelSize client, unsign
     const PixelSize designed = PlanClientSize(dpi);
     const int wider = std::max(0, client.width - designed.width);
     const int taller = std::max(0, client.height - designed.height);
-    const int boxShare = taller / 3;
+    const int listShare = taller / 2;
     const int x = TwipsToPixels(control.left, dpi);
     const int y = TwipsToPixels(control.top, dpi);
     PixelRect rect{x, y, x + TwipsToPixels(control.width, dpi),
@@ -172,17 +174,16 @@ PixelRect PlanControlRect(const ControlDesign& control, PixelSize client, unsign
     switch (PlanGrowthOf(control.id.As<PlanControlId>())) {
     case G::None:
         break;
-    case G::Box:
+    case G::Wide:
         rect.right += wider;
-        rect.bottom += boxShare;
-        break;
-    case G::BelowBox:
-        rect.right += wider;
-        moveDown(boxShare);
         break;
     case G::List:
         rect.right += wider;
-        rect.top += boxShare;
+        rect.bottom += listShare;
+        break;
+    case G::Picture:
+        rect.right += wider;
+        rect.top += listShare;
         rect.bottom += taller;
         break;
     case G::Foot:

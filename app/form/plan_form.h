@@ -24,6 +24,7 @@ enum class PlanControlId : int {
     txtConstraints,
     chkSlowDown,
     lstPlan,
+    picProfile,
     lblTopOfDescent,
     txtTopOfDescent,
     lblStartDownIn,
@@ -43,16 +44,16 @@ enum class PlanControlId : int {
     lblStatus,
 };
 
-inline constexpr std::size_t kPlanControlCount = 21;
+inline constexpr std::size_t kPlanControlCount = 22;
 
 // How a control follows the window once it is larger than designed. The extra width widens
-// every control that reaches the right margin; of the extra height the constraints box takes a
-// third and the list the rest, and whatever lies below each moves down by as much.
+// every control that reaches the right margin; of the extra height the list and the picture take
+// half each, and whatever lies below each moves down by as much.
 enum class PlanGrowth {
     None,     // above the constraints box: stays where designed
-    Box,      // the constraints box: wider, and taller by its third
-    BelowBox, // wider, and lower by the box's third
-    List,     // wider, lower by the box's third and taller by the rest
+    Wide,     // the constraints box and the option: wider
+    List,     // wider, and taller by its half
+    Picture,  // wider, lower by the list's half and taller by the rest
     Foot,     // lower by all of it
     FootWide, // lower by all of it, and wider
 };
@@ -63,7 +64,7 @@ inline constexpr int kPlanConstraintsLimit = 16000;
 
 // The client area as designed, which is also the least it may be, in twips.
 inline constexpr int kPlanClientWidthTwips = 8880;
-inline constexpr int kPlanClientHeightTwips = 7620;
+inline constexpr int kPlanClientHeightTwips = 9240;
 
 // Every control in its creation order, which is its z-order and its tab order: each label right
 // before its box, so that a screen reader names the box after it.

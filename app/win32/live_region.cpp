@@ -25,13 +25,17 @@ LiveRegions::~LiveRegions() {
             if (line != nullptr)
                 services_->ClearHwndProps(line, OBJID_CLIENT, CHILDID_SELF, &property, 1);
         }
+        MSAAPROPID described[] = {PROPID_ACC_NAME, PROPID_ACC_DESCRIPTION};
+        if (described_ != nullptr)
+            services_->ClearHwndProps(described_, OBJID_CLIENT, CHILDID_SELF, described,
+                                      static_cast<int>(std::size(described)));
         services_->Release();
     }
     if (comStarted_)
         CoUninitialize();
 }
 
-void LiveRegions::Mark(HWND line) {
+bool LiveRegions::Services() {
     if (!tried_) {
         tried_ = true;
         comStarted_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
@@ -40,7 +44,11 @@ void LiveRegions::Mark(HWND line) {
                                        IID_IAccPropServices, &services)))
             services_ = static_cast<IAccPropServices*>(services);
     }
-    if (services_ == nullptr || line == nullptr)
+    return services_ != nullptr;
+}
+
+void LiveRegions::Mark(HWND line) {
+    if (!Services() || line == nullptr)
         return;
     VARIANT polite{};
     polite.vt = VT_I4;
@@ -58,6 +66,18 @@ void LiveRegions::Mark(HWND line) {
 
 void LiveRegions::Changed(HWND line) {
     NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, line, OBJID_CLIENT, CHILDID_SELF);
+}
+
+void LiveRegions::Describe(HWND window, const wchar_t* name, const std::wstring& description) {
+    if (window == nullptr)
+        return;
+    if (Services() &&
+        SUCCEEDED(
+            services_->SetHwndPropStr(window, OBJID_CLIENT, CHILDID_SELF, PROPID_ACC_NAME, name)) &&
+        SUCCEEDED(services_->SetHwndPropStr(window, OBJID_CLIENT, CHILDID_SELF,
+                                            PROPID_ACC_DESCRIPTION, description.c_str())))
+        described_ = window;
+    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, window, OBJID_CLIENT, CHILDID_SELF);
 }
 
 } // namespace tarnwick

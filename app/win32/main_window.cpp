@@ -20,9 +20,9 @@ constexpr DWORD kExStyle = 0;
 
 MainWindow::MainWindow(SettingsStore& store, DecimalSeparatorSource decimalSeparator,
                        HighContrastSource highContrast)
-    : inputs_(texts_, store, decimalSeparator()),
-      panel_(store, decimalSeparator(), std::move(highContrast)), plan_(store),
-      separatorSource_(std::move(decimalSeparator)), decimalSeparator_(separatorSource_()) {}
+    : inputs_(texts_, store, decimalSeparator()), panel_(store, decimalSeparator(), highContrast),
+      plan_(store, std::move(highContrast)), separatorSource_(std::move(decimalSeparator)),
+      decimalSeparator_(separatorSource_()) {}
 
 // The window goes first, then the link's thread is joined: a send that is stalled keeps the
 // process a little longer, never a window on the screen.

@@ -154,6 +154,7 @@ private:
 
     // The descent plan window (main_window_plan.cpp).
     void mnuPlan_Click();
+    void mnuCopyPicture_Click();
     void PlanShownChanged(bool shown);
     // Anything the profile or the plan is worked out from changed: both follow, once for the
     // whole change when it is one of several parts (a follow batch, the start-up load).

@@ -30,6 +30,7 @@ const MainWindow::EventWiring MainWindow::kEvents[] = {
     {int(MenuId::mnuAbout), 0, &MainWindow::mnuAbout_Click},
     {int(MenuId::mnuProfile), 0, &MainWindow::mnuProfile_Click},
     {int(MenuId::mnuPlan), 0, &MainWindow::mnuPlan_Click},
+    {int(MenuId::mnuCopyPicture), 0, &MainWindow::mnuCopyPicture_Click},
     {int(MenuId::mnuFollow), 0, &MainWindow::mnuFollow_Click},
     {int(ControlId::chkFollow), BN_CLICKED, &MainWindow::chkFollow_Click},
     {int(ControlId::txtFollowPeriod), EN_CHANGE, &MainWindow::FollowPeriodChanged},

@@ -8,6 +8,12 @@ void MainWindow::mnuPlan_Click() {
     plan_.SetShown(!plan_.Shown());
 }
 
+// The shortcut counts only in the plan window: elsewhere Ctrl+Shift+C is no command of ours.
+void MainWindow::mnuCopyPicture_Click() {
+    if (plan_.Shown() && GetActiveWindow() == plan_.Handle() && !plan_.CopyPicture())
+        MessageBeep(MB_ICONWARNING);
+}
+
 // Whoever hid it, F3, the View item or its own close box: the item's check mark says so.
 void MainWindow::PlanShownChanged(bool shown) {
     CheckMenuItem(GetMenu(window_), static_cast<UINT>(MenuId::mnuPlan),
@@ -36,7 +42,7 @@ void MainWindow::Present() {
                                 plan_.SlowDown(), decimalSeparator_});
     startDown_ = figures.startDown;
     panel_.Show(std::move(figures.profile), figures.planned);
-    plan_.Show(std::move(figures.plan.texts));
+    plan_.Show(std::move(figures.plan), decimalSeparator_);
 }
 
 } // namespace tarnwick

@@ -80,7 +80,7 @@ void PlanWindow::ChangeShown(bool shown, bool activate) {
         return;
     shown_ = shown;
     if (shown) {
-        ShowPlan(shownPlan_);
+        ShowPlan();
         ShowWindow(window_, activate ? SW_SHOW : SW_SHOWNOACTIVATE);
     } else {
         // The user hid it: the keyboard goes back to the main window, as from a dialog. The main
@@ -101,7 +101,7 @@ void PlanWindow::ChangeShown(bool shown, bool activate) {
 }
 
 bool PlanWindow::Make() {
-    if (!RegisterWindowClass(instance_, kClassName))
+    if (!RegisterWindowClass(instance_, kClassName) || !ProfileView::Register(instance_))
         return false;
     // The list's class is the common controls' own, registered only when it is first needed.
     const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_LISTVIEW_CLASSES};
@@ -137,7 +137,7 @@ bool PlanWindow::OnCreate() {
     // Every control starts a group: none of them shares arrow keys with another.
     for (const ControlDesign& design : PlanControls()) {
         HWND control = CreateDesignedControl(design, PlanControlRect(design, size, dpi_), true,
-                                             window_, instance_, font_.Get());
+                                             window_, instance_, font_.Get(), true, &view_);
         if (control == nullptr)
             return false; // the window goes, and its children with it
         controls_[PlanControlIndex(design.id.As<PlanControlId>())] = control;
@@ -186,9 +186,11 @@ LRESULT PlanWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_EXITSIZEMOVE:
         SavePlace();
         return 0;
-    case WM_SYSCOLORCHANGE: // the list is a common control: it takes the new colours when told
-        if (Made())
+    case WM_SYSCOLORCHANGE: // the list and the picture take the new colours when told
+        if (Made()) {
             SendMessageW(Control(PlanControlId::lstPlan), WM_SYSCOLORCHANGE, 0, 0);
+            SendMessageW(Control(PlanControlId::picProfile), WM_SYSCOLORCHANGE, 0, 0);
+        }
         return 0;
     case WM_DPICHANGED:
         OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));

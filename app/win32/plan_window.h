@@ -5,6 +5,7 @@
 
 #include "app/form/plan_form.h"
 #include "app/form/profile_form.h"
+#include "app/picture/win32/profile_view.h"
 #include "app/win32/live_region.h"
 #include "calc/field_texts.h"
 #include "settings/settings_store.h"
@@ -23,7 +24,8 @@ namespace tarnwick {
 
 class PlanWindow : public WindowBase<PlanWindow> {
 public:
-    explicit PlanWindow(SettingsStore& store) : store_(store) {}
+    PlanWindow(SettingsStore& store, std::function<bool()> highContrast)
+        : store_(store), view_(std::move(highContrast)) {}
     ~PlanWindow();
 
     // The main window that owns it; `shownChanged` hears of every change of Shown(), whoever
@@ -41,9 +43,14 @@ public:
     // Either way it is remembered.
     void SetShown(bool shown);
 
-    // The plan as worked out for the latest change: its boxes and list show it while shown, and
-    // from when it is shown again.
-    void Show(PlanTexts plan);
+    // The plan as worked out for the latest change: its boxes, list and picture show it while
+    // shown, and from when it is shown again.
+    void Show(Plan plan, wchar_t decimalSeparator);
+    // While following: the aircraft is too far off the path, which the picture shows.
+    void SetOffPath(bool offPath);
+    // Ctrl+Shift+C and the picture's own menu: the picture on the clipboard.
+    bool CopyPicture();
+    const ProfileView& Picture() const { return view_; }
     // The pilot's lines and option, as typed, or as remembered while the window is not made.
     std::wstring ConstraintsText() const;
     bool SlowDown() const;
@@ -77,11 +84,15 @@ private:
     void FitColumns();
     void SavePlace();
     // The plan's figures and rows (plan_window_plan.cpp).
-    void ShowPlan(const PlanTexts& texts);
+    void ShowPlan();
+    void ShowPicture();
     void ShowRows(const std::vector<PlanRow>& rows);
 
     SettingsStore& store_;
-    PlanTexts shownPlan_; // the latest change's
+    Plan shownPlan_; // the latest change's
+    wchar_t decimalSeparator_ = L'.';
+    bool offPath_ = false;
+    std::wstring pictureDescription_; // as a screen reader was last told
     // What the plan works from while its controls are not made.
     PlanSettings settings_;
     HWND owner_ = nullptr;
@@ -98,6 +109,7 @@ private:
     std::vector<PlanRow> rows_; // those the list shows
     std::optional<PixelRect> savedPlace_;
     LiveRegions liveRegions_;
+    ProfileView view_;
     bool loading_ = false;
 };
 

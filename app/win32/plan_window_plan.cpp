@@ -13,19 +13,44 @@ void PlanWindow::Load() {
     settings_ = LoadPlanSettings(store_);
 }
 
-void PlanWindow::Show(PlanTexts plan) {
+void PlanWindow::Show(Plan plan, wchar_t decimalSeparator) {
     shownPlan_ = std::move(plan);
+    decimalSeparator_ = decimalSeparator;
     if (shown_)
-        ShowPlan(shownPlan_);
+        ShowPlan();
 }
 
-void PlanWindow::ShowPlan(const PlanTexts& texts) {
+void PlanWindow::SetOffPath(bool offPath) {
+    if (offPath == offPath_)
+        return;
+    offPath_ = offPath;
+    if (shown_)
+        ShowPicture();
+}
+
+void PlanWindow::ShowPlan() {
+    const PlanTexts& texts = shownPlan_.texts;
     for (const PlanOutput& output : PlanOutputs())
         SetWindowTextIfChanged(Control(output.box), texts.*output.text);
     HWND status = Control(PlanControlId::lblStatus);
     if (SetWindowTextIfChanged(status, texts.status))
         LiveRegions::Changed(status);
     ShowRows(texts.rows);
+    ShowPicture();
+}
+
+// Its scene for the plan, and a screen reader told what it now shows.
+void PlanWindow::ShowPicture() {
+    view_.Show(shownPlan_, decimalSeparator_, offPath_, {});
+    const std::wstring& description = view_.Scene().description;
+    if (description == pictureDescription_)
+        return;
+    pictureDescription_ = description;
+    liveRegions_.Describe(view_.Handle(), ProfileView::kName, description);
+}
+
+bool PlanWindow::CopyPicture() {
+    return shown_ && view_.Copy();
 }
 
 // Only when a row has changed: a follow batch that moves nothing in them leaves the list alone.

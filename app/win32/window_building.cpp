@@ -2,6 +2,7 @@
 #include "app/win32/window_building.h"
 
 #include "app/form/main_layout.h"
+#include "app/picture/win32/profile_view.h"
 #include "win32/dpi.h"
 
 #include <commctrl.h>
@@ -68,6 +69,8 @@ ControlClass ClassOf(const ControlDesign& control) {
         const DWORD role = control.note == ControlNote::Selected ? tabStop : 0;
         return {L"BUTTON", DWORD{BS_AUTORADIOBUTTON} | role, 0};
     }
+    case ControlKind::Picture: // seen by a screen reader under its caption, its name
+        return {ProfileView::kClassName, 0, 0};
     case ControlKind::List: // the common controls' own class, registered by the window using it
         return {WC_LISTVIEWW,
                 tabStop | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER,
@@ -79,14 +82,15 @@ ControlClass ClassOf(const ControlDesign& control) {
 } // namespace
 
 HWND CreateDesignedControl(const ControlDesign& control, const PixelRect& place, bool startsGroup,
-                           HWND parent, HINSTANCE instance, HFONT font, bool visible) {
+                           HWND parent, HINSTANCE instance, HFONT font, bool visible,
+                           void* picture) {
     const ControlClass cls = ClassOf(control);
     const DWORD style =
         WS_CHILD | (visible ? WS_VISIBLE : 0) | cls.style | (startsGroup ? WS_GROUP : 0);
     HWND window = CreateWindowExW(cls.exStyle, cls.className, control.caption, style, place.left,
                                   place.top, place.Width(), place.Height(), parent,
                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id.Value())),
-                                  instance, nullptr);
+                                  instance, picture);
     if (window == nullptr)
         return nullptr;
     SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
@@ -99,7 +103,8 @@ HWND CreateDesignedControl(const ControlDesign& control, const PixelRect& place,
 
 UniqueAccelerators CreateMainAccelerators() {
     ACCEL keys[] = {{FVIRTKEY, VK_F2, static_cast<WORD>(MenuId::mnuProfile)},
-                    {FVIRTKEY, VK_F3, static_cast<WORD>(MenuId::mnuPlan)}};
+                    {FVIRTKEY, VK_F3, static_cast<WORD>(MenuId::mnuPlan)},
+                    {FVIRTKEY | FCONTROL | FSHIFT, 'C', static_cast<WORD>(MenuId::mnuCopyPicture)}};
     return UniqueAccelerators(CreateAcceleratorTableW(keys, static_cast<int>(std::size(keys))));
 }
 

@@ -12,9 +12,11 @@ namespace tarnwick {
 
 // Creates one control as designed, at `place` (its window's layout for its DPI and size) in
 // `font`. `startsGroup` gives it WS_GROUP: in the main window every control starts a group except
-// the options after the first of their frame, so that arrow keys stay in a frame.
+// the options after the first of their frame, so that arrow keys stay in a frame. A picture is
+// a window of its own class, whose object `picture` is its creation parameter.
 HWND CreateDesignedControl(const ControlDesign& control, const PixelRect& place, bool startsGroup,
-                           HWND parent, HINSTANCE instance, HFONT font, bool visible = true);
+                           HWND parent, HINSTANCE instance, HFONT font, bool visible = true,
+                           void* picture = nullptr);
 
 // The message font for the labels: a pixel smaller at a time (to three quarters at most) while
 // some label's caption would not fit between the client's left edge and the label's right edge.
@@ -27,7 +29,8 @@ PixelRect PlacedRectInFont(const ControlDesign& control, UINT dpi, HFONT font);
 
 UniqueMenu CreateMainMenu();
 
-// The shortcut keys the menu names: F2 for View > Descent profile, F3 for View > Descent plan.
+// The shortcut keys the menu names, F2 for View > Descent profile and F3 for View > Descent plan,
+// and Ctrl+Shift+C for the plan window's picture.
 UniqueAccelerators CreateMainAccelerators();
 
 // The window size whose client area, below the menu bar, is the designed one, with the profile

@@ -33,10 +33,10 @@ Plan PlanOf(const FieldTexts& texts, const std::wstring& pathAngle, wchar_t sepa
 
 using C = PlanControlId;
 
-TEST(PlanLayout, TheDesignedClientAreaIs8880By7620Twips) {
-    EXPECT_EQ(PlanClientSize(96), (PixelSize{592, 508}));
-    EXPECT_EQ(PlanClientSize(120), (PixelSize{740, 635}));
-    EXPECT_EQ(PlanClientSize(144), (PixelSize{888, 762}));
+TEST(PlanLayout, TheDesignedClientAreaIs8880By9240Twips) {
+    EXPECT_EQ(PlanClientSize(96), (PixelSize{592, 616}));
+    EXPECT_EQ(PlanClientSize(120), (PixelSize{740, 770}));
+    EXPECT_EQ(PlanClientSize(144), (PixelSize{888, 924}));
 }
 
 struct PlanPlace {
@@ -55,38 +55,45 @@ TEST_P(PlanPlaceTest, PutsTheControlWhereTheDesignSaysForTheClientArea) {
         << place.client.height;
 }
 
-// 90 pixels wider and taller at 96 dpi: the box takes 30 of the height, the list 60, and the
-// figures and the status move down by all 90; whatever reaches the right margin is 90 wider.
+// 38 pixels wider and 90 taller at 96 dpi: the constraints box keeps its height, the list takes
+// 45 of the height and the picture the other 45, and the figures and the status move down by all
+// 90; whatever reaches the right margin is 38 wider.
 INSTANTIATE_TEST_SUITE_P(
     Controls, PlanPlaceTest,
     testing::Values(
-        PlanPlace{C::lblConstraints, 96, {592, 508}, {8, 8, 208, 25}},
-        PlanPlace{C::txtConstraints, 96, {592, 508}, {8, 26, 584, 100}},
-        PlanPlace{C::chkSlowDown, 96, {592, 508}, {8, 108, 584, 127}},
-        PlanPlace{C::lstPlan, 96, {592, 508}, {8, 134, 584, 262}},
-        PlanPlace{C::lblTopOfDescent, 96, {592, 508}, {8, 272, 208, 289}},
-        PlanPlace{C::txtTopOfDescent, 96, {592, 508}, {216, 272, 584, 291}},
-        PlanPlace{C::txtAngleToNext, 96, {592, 508}, {216, 440, 584, 459}},
-        PlanPlace{C::lblStatus, 96, {592, 508}, {8, 467, 584, 501}},
-        PlanPlace{C::lblConstraints, 96, {630, 598}, {8, 8, 208, 25}},
-        PlanPlace{C::txtConstraints, 96, {630, 598}, {8, 26, 622, 130}},
-        PlanPlace{C::chkSlowDown, 96, {630, 598}, {8, 138, 622, 157}},
-        PlanPlace{C::lstPlan, 96, {630, 598}, {8, 164, 622, 352}},
-        PlanPlace{C::lblTopOfDescent, 96, {630, 598}, {8, 362, 208, 379}},
-        PlanPlace{C::txtTopOfDescent, 96, {630, 598}, {216, 362, 622, 381}},
-        PlanPlace{C::lblStatus, 96, {630, 598}, {8, 557, 622, 591}},
+        PlanPlace{C::lblConstraints, 96, {592, 616}, {8, 8, 208, 25}},
+        PlanPlace{C::txtConstraints, 96, {592, 616}, {8, 26, 584, 100}},
+        PlanPlace{C::chkSlowDown, 96, {592, 616}, {8, 108, 584, 127}},
+        PlanPlace{C::lstPlan, 96, {592, 616}, {8, 134, 584, 262}},
+        PlanPlace{C::picProfile, 96, {592, 616}, {8, 270, 584, 370}},
+        PlanPlace{C::lblTopOfDescent, 96, {592, 616}, {8, 380, 208, 397}},
+        PlanPlace{C::txtTopOfDescent, 96, {592, 616}, {216, 380, 584, 399}},
+        PlanPlace{C::txtAngleToNext, 96, {592, 616}, {216, 548, 584, 567}},
+        PlanPlace{C::lblStatus, 96, {592, 616}, {8, 575, 584, 609}},
+        PlanPlace{C::lblConstraints, 96, {630, 706}, {8, 8, 208, 25}},
+        PlanPlace{C::txtConstraints, 96, {630, 706}, {8, 26, 622, 100}},
+        PlanPlace{C::chkSlowDown, 96, {630, 706}, {8, 108, 622, 127}},
+        PlanPlace{C::lstPlan, 96, {630, 706}, {8, 134, 622, 307}},
+        PlanPlace{C::picProfile, 96, {630, 706}, {8, 315, 622, 460}},
+        PlanPlace{C::lblTopOfDescent, 96, {630, 706}, {8, 470, 208, 487}},
+        PlanPlace{C::txtTopOfDescent, 96, {630, 706}, {216, 470, 622, 489}},
+        PlanPlace{C::lblStatus, 96, {630, 706}, {8, 665, 622, 699}},
         // Narrower or lower than designed counts as designed: the window keeps that size least.
         PlanPlace{C::lstPlan, 96, {300, 200}, {8, 134, 584, 262}},
-        // A third of 100 is 33; the list takes the other 67.
-        PlanPlace{C::txtConstraints, 96, {592, 608}, {8, 26, 584, 133}},
-        PlanPlace{C::lstPlan, 96, {592, 608}, {8, 167, 584, 362}},
-        PlanPlace{C::txtConstraints, 120, {740, 635}, {10, 33, 730, 126}},
-        PlanPlace{C::lblTopOfDescent, 120, {740, 635}, {10, 340, 260, 361}},
-        PlanPlace{C::txtAngleToNext, 120, {740, 635}, {270, 550, 730, 574}},
-        PlanPlace{C::txtConstraints, 144, {888, 762}, {12, 39, 876, 150}},
-        PlanPlace{C::lstPlan, 144, {888, 762}, {12, 201, 876, 393}},
-        PlanPlace{C::txtTopOfDescent, 144, {888, 762}, {324, 408, 876, 437}},
-        PlanPlace{C::lblStatus, 144, {888, 762}, {12, 701, 876, 752}}));
+        PlanPlace{C::picProfile, 96, {300, 200}, {8, 270, 584, 370}},
+        // Half of 101 is 50 for the list; the picture takes the other 51.
+        PlanPlace{C::txtConstraints, 96, {592, 717}, {8, 26, 584, 100}},
+        PlanPlace{C::lstPlan, 96, {592, 717}, {8, 134, 584, 312}},
+        PlanPlace{C::picProfile, 96, {592, 717}, {8, 320, 584, 471}},
+        PlanPlace{C::txtConstraints, 120, {740, 770}, {10, 33, 730, 126}},
+        PlanPlace{C::picProfile, 120, {740, 770}, {10, 338, 730, 463}},
+        PlanPlace{C::lblTopOfDescent, 120, {740, 770}, {10, 475, 260, 496}},
+        PlanPlace{C::txtAngleToNext, 120, {740, 770}, {270, 685, 730, 709}},
+        PlanPlace{C::txtConstraints, 144, {888, 924}, {12, 39, 876, 150}},
+        PlanPlace{C::lstPlan, 144, {888, 924}, {12, 201, 876, 393}},
+        PlanPlace{C::picProfile, 144, {888, 924}, {12, 405, 876, 555}},
+        PlanPlace{C::txtTopOfDescent, 144, {888, 924}, {324, 570, 876, 599}},
+        PlanPlace{C::lblStatus, 144, {888, 924}, {12, 863, 876, 914}}));
 
 // A text measured 80 pixels wide needs 80 + 16 at 96 dpi, 80 + 24 at 144; the notes keep 1500
 // twips (100 pixels at 96 dpi, 150 at 144) however short their heading.
