@@ -64,7 +64,7 @@ inline constexpr int kPlanConstraintsLimit = 16000;
 
 // The client area as designed, which is also the least it may be, in twips.
 inline constexpr int kPlanClientWidthTwips = 8880;
-inline constexpr int kPlanClientHeightTwips = 9240;
+inline constexpr int kPlanClientHeightTwips = 8640;
 
 // Every control in its creation order, which is its z-order and its tab order: each label right
 // before its box, so that a screen reader names the box after it.

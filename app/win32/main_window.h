@@ -57,6 +57,7 @@ public:
     bool PlanShown() const { return plan_.Shown(); }
     HWND PlanHandle() const { return plan_.Handle(); }
     HWND PlanControl(PlanControlId id) const { return plan_.Control(id); }
+    const ProfileView& PlanPicture() const { return plan_.Picture(); }
     bool Following() const { return follow_.Following(); }
     // A read asked for whose outcome the window has not taken yet.
     bool ReadsPending() const { return link_ && link_->Pending(); }

@@ -33,10 +33,10 @@ Plan PlanOf(const FieldTexts& texts, const std::wstring& pathAngle, wchar_t sepa
 
 using C = PlanControlId;
 
-TEST(PlanLayout, TheDesignedClientAreaIs8880By9240Twips) {
-    EXPECT_EQ(PlanClientSize(96), (PixelSize{592, 616}));
-    EXPECT_EQ(PlanClientSize(120), (PixelSize{740, 770}));
-    EXPECT_EQ(PlanClientSize(144), (PixelSize{888, 924}));
+TEST(PlanLayout, TheDesignedClientAreaIs8880By8640Twips) {
+    EXPECT_EQ(PlanClientSize(96), (PixelSize{592, 576}));
+    EXPECT_EQ(PlanClientSize(120), (PixelSize{740, 720}));
+    EXPECT_EQ(PlanClientSize(144), (PixelSize{888, 864}));
 }
 
 struct PlanPlace {
@@ -61,39 +61,39 @@ TEST_P(PlanPlaceTest, PutsTheControlWhereTheDesignSaysForTheClientArea) {
 INSTANTIATE_TEST_SUITE_P(
     Controls, PlanPlaceTest,
     testing::Values(
-        PlanPlace{C::lblConstraints, 96, {592, 616}, {8, 8, 208, 25}},
-        PlanPlace{C::txtConstraints, 96, {592, 616}, {8, 26, 584, 100}},
-        PlanPlace{C::chkSlowDown, 96, {592, 616}, {8, 108, 584, 127}},
-        PlanPlace{C::lstPlan, 96, {592, 616}, {8, 134, 584, 262}},
-        PlanPlace{C::picProfile, 96, {592, 616}, {8, 270, 584, 370}},
-        PlanPlace{C::lblTopOfDescent, 96, {592, 616}, {8, 380, 208, 397}},
-        PlanPlace{C::txtTopOfDescent, 96, {592, 616}, {216, 380, 584, 399}},
-        PlanPlace{C::txtAngleToNext, 96, {592, 616}, {216, 548, 584, 567}},
-        PlanPlace{C::lblStatus, 96, {592, 616}, {8, 575, 584, 609}},
-        PlanPlace{C::lblConstraints, 96, {630, 706}, {8, 8, 208, 25}},
-        PlanPlace{C::txtConstraints, 96, {630, 706}, {8, 26, 622, 100}},
-        PlanPlace{C::chkSlowDown, 96, {630, 706}, {8, 108, 622, 127}},
-        PlanPlace{C::lstPlan, 96, {630, 706}, {8, 134, 622, 307}},
-        PlanPlace{C::picProfile, 96, {630, 706}, {8, 315, 622, 460}},
-        PlanPlace{C::lblTopOfDescent, 96, {630, 706}, {8, 470, 208, 487}},
-        PlanPlace{C::txtTopOfDescent, 96, {630, 706}, {216, 470, 622, 489}},
-        PlanPlace{C::lblStatus, 96, {630, 706}, {8, 665, 622, 699}},
+        PlanPlace{C::lblConstraints, 96, {592, 576}, {8, 8, 208, 25}},
+        PlanPlace{C::txtConstraints, 96, {592, 576}, {8, 26, 584, 100}},
+        PlanPlace{C::chkSlowDown, 96, {592, 576}, {8, 108, 584, 127}},
+        PlanPlace{C::lstPlan, 96, {592, 576}, {8, 134, 584, 238}},
+        PlanPlace{C::picProfile, 96, {592, 576}, {8, 246, 584, 330}},
+        PlanPlace{C::lblTopOfDescent, 96, {592, 576}, {8, 340, 208, 357}},
+        PlanPlace{C::txtTopOfDescent, 96, {592, 576}, {216, 340, 584, 359}},
+        PlanPlace{C::txtAngleToNext, 96, {592, 576}, {216, 508, 584, 527}},
+        PlanPlace{C::lblStatus, 96, {592, 576}, {8, 535, 584, 569}},
+        PlanPlace{C::lblConstraints, 96, {630, 666}, {8, 8, 208, 25}},
+        PlanPlace{C::txtConstraints, 96, {630, 666}, {8, 26, 622, 100}},
+        PlanPlace{C::chkSlowDown, 96, {630, 666}, {8, 108, 622, 127}},
+        PlanPlace{C::lstPlan, 96, {630, 666}, {8, 134, 622, 283}},
+        PlanPlace{C::picProfile, 96, {630, 666}, {8, 291, 622, 420}},
+        PlanPlace{C::lblTopOfDescent, 96, {630, 666}, {8, 430, 208, 447}},
+        PlanPlace{C::txtTopOfDescent, 96, {630, 666}, {216, 430, 622, 449}},
+        PlanPlace{C::lblStatus, 96, {630, 666}, {8, 625, 622, 659}},
         // Narrower or lower than designed counts as designed: the window keeps that size least.
-        PlanPlace{C::lstPlan, 96, {300, 200}, {8, 134, 584, 262}},
-        PlanPlace{C::picProfile, 96, {300, 200}, {8, 270, 584, 370}},
+        PlanPlace{C::lstPlan, 96, {300, 200}, {8, 134, 584, 238}},
+        PlanPlace{C::picProfile, 96, {300, 200}, {8, 246, 584, 330}},
         // Half of 101 is 50 for the list; the picture takes the other 51.
-        PlanPlace{C::txtConstraints, 96, {592, 717}, {8, 26, 584, 100}},
-        PlanPlace{C::lstPlan, 96, {592, 717}, {8, 134, 584, 312}},
-        PlanPlace{C::picProfile, 96, {592, 717}, {8, 320, 584, 471}},
-        PlanPlace{C::txtConstraints, 120, {740, 770}, {10, 33, 730, 126}},
-        PlanPlace{C::picProfile, 120, {740, 770}, {10, 338, 730, 463}},
-        PlanPlace{C::lblTopOfDescent, 120, {740, 770}, {10, 475, 260, 496}},
-        PlanPlace{C::txtAngleToNext, 120, {740, 770}, {270, 685, 730, 709}},
-        PlanPlace{C::txtConstraints, 144, {888, 924}, {12, 39, 876, 150}},
-        PlanPlace{C::lstPlan, 144, {888, 924}, {12, 201, 876, 393}},
-        PlanPlace{C::picProfile, 144, {888, 924}, {12, 405, 876, 555}},
-        PlanPlace{C::txtTopOfDescent, 144, {888, 924}, {324, 570, 876, 599}},
-        PlanPlace{C::lblStatus, 144, {888, 924}, {12, 863, 876, 914}}));
+        PlanPlace{C::txtConstraints, 96, {592, 677}, {8, 26, 584, 100}},
+        PlanPlace{C::lstPlan, 96, {592, 677}, {8, 134, 584, 288}},
+        PlanPlace{C::picProfile, 96, {592, 677}, {8, 296, 584, 431}},
+        PlanPlace{C::txtConstraints, 120, {740, 720}, {10, 33, 730, 126}},
+        PlanPlace{C::picProfile, 120, {740, 720}, {10, 308, 730, 413}},
+        PlanPlace{C::lblTopOfDescent, 120, {740, 720}, {10, 425, 260, 446}},
+        PlanPlace{C::txtAngleToNext, 120, {740, 720}, {270, 635, 730, 659}},
+        PlanPlace{C::txtConstraints, 144, {888, 864}, {12, 39, 876, 150}},
+        PlanPlace{C::lstPlan, 144, {888, 864}, {12, 201, 876, 357}},
+        PlanPlace{C::picProfile, 144, {888, 864}, {12, 369, 876, 495}},
+        PlanPlace{C::txtTopOfDescent, 144, {888, 864}, {324, 510, 876, 539}},
+        PlanPlace{C::lblStatus, 144, {888, 864}, {12, 803, 876, 854}}));
 
 // A text measured 80 pixels wide needs 80 + 16 at 96 dpi, 80 + 24 at 144; the notes keep 1500
 // twips (100 pixels at 96 dpi, 150 at 144) however short their heading.

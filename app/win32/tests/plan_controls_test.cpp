@@ -29,6 +29,8 @@ const Made kMade[] = {
     {P::lstPlan,           L"SysListView32", LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS
                                                  | LVS_NOSORTHEADER,
                                              WS_TABSTOP, WS_EX_CLIENTEDGE},
+    // A picture of our own, named by its caption: no tab stop, the list and figures say it all.
+    {P::picProfile,        L"TarnwickProfile", 0,      0, 0},
     {P::lblTopOfDescent,   L"Static",        SS_RIGHT, 0, 0},
     {P::txtTopOfDescent,   L"Edit",          kFigure,  WS_TABSTOP, WS_EX_CLIENTEDGE},
     {P::lblStartDownIn,    L"Static",        SS_RIGHT, 0, 0},

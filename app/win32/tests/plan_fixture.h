@@ -85,6 +85,7 @@ protected:
         MapWindowPoints(nullptr, Plan(), reinterpret_cast<POINT*>(&rect), 2);
         return {rect.left, rect.top, rect.right, rect.bottom};
     }
+    PixelSize PictureSize() const { return window->PlanPicture().Scene().size; }
     // A client area of `client` pixels: its frame as the window has it now around it.
     void SizeClient(PixelSize client) {
         const PixelRect frame = Frame(Plan());

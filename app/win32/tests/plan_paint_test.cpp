@@ -79,16 +79,17 @@ TEST_P(PlanPaintTest, AWindowMadeLargerShowsWhatAFreshPaintShows) {
         Settle();
     }
     ASSERT_EQ(ListRows().size(), 2u);
-    SizeClient(c.larger);
-    ASSERT_EQ(Client(), c.larger);
+    const PixelSize larger{c.larger.width, c.larger.height > 0 ? c.larger.height : Client().height};
+    SizeClient(larger);
+    ASSERT_EQ(Client(), larger);
     const Shot resized(Plan());
 
     RedrawWindow(Plan(), nullptr, nullptr,
                  RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     Settle();
     const Shot fresh(Plan());
-    ASSERT_EQ(fresh.Width(), c.larger.width);
-    ASSERT_EQ(fresh.Height(), c.larger.height);
+    ASSERT_EQ(fresh.Width(), larger.width);
+    ASSERT_EQ(fresh.Height(), larger.height);
 
     const PixelRect box = Place(P::txtConstraints);
     int differing = 0;
@@ -105,11 +106,11 @@ TEST_P(PlanPaintTest, AWindowMadeLargerShowsWhatAFreshPaintShows) {
     EXPECT_EQ(differing, 0) << "pixels not as painted afresh, the first at " << first;
 }
 
-// 96 dpi: designed 592 x 508; 144 dpi: designed 888 x 762, which is as tall as the test's screen
-// lets it be.
+// 96 dpi: designed 592 x 576; 144 dpi: designed 888 x 864, and only made wider: no frame may be
+// taller than the test's 768-pixel screen.
 INSTANTIATE_TEST_SUITE_P(Dpi, PlanPaintTest,
-                         testing::Values(PaintCase{"At96", 96, {700, 660}},
-                                         PaintCase{"At144", 144, {990, 762}}),
+                         testing::Values(PaintCase{"At96", 96, {700, 700}},
+                                         PaintCase{"At144", 144, {990, 0}}),
                          [](const testing::TestParamInfo<PaintCase>& info) {
                              return info.param.name;
                          });

@@ -124,7 +124,7 @@ TEST_F(PlanWindowTest, APlaceOffEveryMonitorGivesWayToOneBesideTheMainWindow) {
     const PixelRect plan = Frame(Plan());
     EXPECT_EQ(plan.left, main.right);
     EXPECT_EQ(plan.top, main.top);
-    EXPECT_EQ(Client(), (PixelSize{592, 508})) << "as designed at 96 dpi";
+    EXPECT_EQ(Client(), (PixelSize{592, 576})) << "as designed at 96 dpi";
 }
 
 // A screen reader names each box after the static just before it in z-order; Tab reaches every
@@ -172,35 +172,38 @@ TEST_F(PlanWindowTest, EachBoxFollowsItsLabelAndTabReachesEveryFigure) {
     EXPECT_EQ(StoredPlan(L"slowdown"), L"1");
 }
 
-// 90 pixels wider and taller at 96 dpi: the box takes 30 of the height, the list 60, the
-// figures move down by all 90, and each of the five columns takes 18 of the width. Never smaller
-// than designed.
-TEST_F(PlanWindowTest, TheBoxAndTheListGrowWithTheWindow) {
+// 90 pixels wider and taller at 96 dpi: the box keeps its height, the list and the picture take
+// 45 each, the figures move down by all 90, and each of the five columns takes 18 of the width.
+// Never smaller than designed.
+TEST_F(PlanWindowTest, TheListAndThePictureGrowWithTheWindow) {
     Open();
     Key(VK_F3);
-    ASSERT_EQ(Client(), (PixelSize{592, 508}));
+    ASSERT_EQ(Client(), (PixelSize{592, 576}));
     std::vector<LRESULT> designed;
     for (int column = 0; column < 5; ++column)
         designed.push_back(SendMessageW(Plan(P::lstPlan), LVM_GETCOLUMNWIDTH, column, 0));
     EXPECT_EQ(Place(P::txtConstraints), (PixelRect{8, 26, 584, 100}));
-    EXPECT_EQ(Place(P::lstPlan), (PixelRect{8, 134, 584, 262}));
-    EXPECT_EQ(Place(P::txtAngleToNext), (PixelRect{216, 440, 584, 459}));
+    EXPECT_EQ(Place(P::lstPlan), (PixelRect{8, 134, 584, 238}));
+    EXPECT_EQ(Place(P::picProfile), (PixelRect{8, 246, 584, 330}));
+    EXPECT_EQ(Place(P::txtAngleToNext), (PixelRect{216, 508, 584, 527}));
 
-    SizeClient({682, 598});
-    ASSERT_EQ(Client(), (PixelSize{682, 598}));
-    EXPECT_EQ(Place(P::txtConstraints), (PixelRect{8, 26, 674, 130}));
-    EXPECT_EQ(Place(P::chkSlowDown), (PixelRect{8, 138, 674, 157}));
-    EXPECT_EQ(Place(P::lstPlan), (PixelRect{8, 164, 674, 352}));
-    EXPECT_EQ(Place(P::lblTopOfDescent), (PixelRect{8, 362, 208, 379}));
-    EXPECT_EQ(Place(P::txtTopOfDescent), (PixelRect{216, 362, 674, 381}));
-    EXPECT_EQ(Place(P::lblStatus), (PixelRect{8, 557, 674, 591}));
+    SizeClient({682, 666});
+    ASSERT_EQ(Client(), (PixelSize{682, 666}));
+    EXPECT_EQ(Place(P::txtConstraints), (PixelRect{8, 26, 674, 100}));
+    EXPECT_EQ(Place(P::chkSlowDown), (PixelRect{8, 108, 674, 127}));
+    EXPECT_EQ(Place(P::lstPlan), (PixelRect{8, 134, 674, 283}));
+    EXPECT_EQ(Place(P::picProfile), (PixelRect{8, 291, 674, 420}));
+    EXPECT_EQ(Place(P::lblTopOfDescent), (PixelRect{8, 430, 208, 447}));
+    EXPECT_EQ(Place(P::txtTopOfDescent), (PixelRect{216, 430, 674, 449}));
+    EXPECT_EQ(Place(P::lblStatus), (PixelRect{8, 625, 674, 659}));
+    EXPECT_EQ(PictureSize(), (PixelSize{666, 129})) << "its scene worked out for its new size";
     for (int column = 0; column < 5; ++column)
         EXPECT_EQ(SendMessageW(Plan(P::lstPlan), LVM_GETCOLUMNWIDTH, column, 0),
                   designed[column] + 18)
             << column;
 
     SizeClient({300, 200});
-    EXPECT_EQ(Client(), (PixelSize{592, 508}));
+    EXPECT_EQ(Client(), (PixelSize{592, 576}));
 }
 
 // 96 -> 120 -> 96 dpi: the window takes the rectangle the system suggests, and at the designed
@@ -217,27 +220,28 @@ TEST_F(PlanWindowTest, ADpiChangeTakesTheSuggestedRectangleAndPlacesEverythingAf
         return std::abs(log.lfHeight);
     };
     const LONG at96 = fontHeight();
-    RECT suggested{40, 20, 40 + 805, 20 + 710};
+    RECT suggested{40, 20, 40 + 805, 20 + 780};
     SendMessageW(Plan(), WM_DPICHANGED, MAKEWPARAM(120, 120), reinterpret_cast<LPARAM>(&suggested));
     Settle();
-    EXPECT_EQ(Frame(Plan()), (PixelRect{40, 20, 845, 730}));
+    EXPECT_EQ(Frame(Plan()), (PixelRect{40, 20, 845, 800}));
     EXPECT_GT(fontHeight(), at96);
     EXPECT_EQ(StoredPlan(L"left"), L"40");
-    EXPECT_EQ(StoredPlan(L"height"), L"710");
+    EXPECT_EQ(StoredPlan(L"height"), L"780");
 
-    SizeClient({740, 635});
-    ASSERT_EQ(Client(), (PixelSize{740, 635}));
+    SizeClient({740, 720});
+    ASSERT_EQ(Client(), (PixelSize{740, 720}));
     EXPECT_EQ(Place(P::txtConstraints), (PixelRect{10, 33, 730, 126}));
-    EXPECT_EQ(Place(P::lblTopOfDescent), (PixelRect{10, 340, 260, 361}));
-    EXPECT_EQ(Place(P::txtAngleToNext), (PixelRect{270, 550, 730, 574}));
+    EXPECT_EQ(Place(P::picProfile), (PixelRect{10, 308, 730, 413}));
+    EXPECT_EQ(Place(P::lblTopOfDescent), (PixelRect{10, 425, 260, 446}));
+    EXPECT_EQ(Place(P::txtAngleToNext), (PixelRect{270, 635, 730, 659}));
 
-    RECT back{40, 20, 40 + 650, 20 + 560};
+    RECT back{40, 20, 40 + 650, 20 + 628};
     SendMessageW(Plan(), WM_DPICHANGED, MAKEWPARAM(96, 96), reinterpret_cast<LPARAM>(&back));
     Settle();
     EXPECT_EQ(fontHeight(), at96);
-    SizeClient({592, 508});
+    SizeClient({592, 576});
     EXPECT_EQ(Place(P::txtConstraints), (PixelRect{8, 26, 584, 100}));
-    EXPECT_EQ(Place(P::txtAngleToNext), (PixelRect{216, 440, 584, 459}));
+    EXPECT_EQ(Place(P::txtAngleToNext), (PixelRect{216, 508, 584, 527}));
 }
 
 struct ColumnTexts {

@@ -64,12 +64,12 @@ TEST_P(StandinBesideTarnwick, OpensClearOfItsWindows) {
     EXPECT_FALSE(Overlap(place, FrameOf(main)))
         << Text(place) << " over the main window at " << Text(FrameOf(main));
     // On this 1024 x 768 screen no place clear of both windows is left: below the main window
-    // it covers only a strip of the plan window, less than one pixel in four of its own.
+    // it covers only a strip of the plan window, less than one pixel in three of its own.
     if (plan != nullptr) {
         const RECT planFrame = FrameOf(plan);
         RECT shared{};
         IntersectRect(&shared, &place, &planFrame);
-        EXPECT_LT(Area(shared) * 4, Area(place))
+        EXPECT_LT(Area(shared) * 3, Area(place))
             << Text(place) << " over the plan window at " << Text(planFrame);
     }
     MONITORINFO monitor{};
