@@ -4,6 +4,7 @@
 
 #include "app/picture/profile_scene.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 

@@ -48,6 +48,27 @@ TEST(SceneLabels, TheDistanceStepFitsItsWidestLabel) {
     }
 }
 
+// A label may touch the view's edges and another label, never cross them: in a 100 x 50 view
+// with one label kept at (40, 20)-(60, 30).
+TEST(SceneLabels, ABoxFitsUpToTheEdgesAndBesideAnother) {
+    std::vector<SceneLabel> labels{{L"kept", {40, 20, 60, 30}, SceneInk::text, {}}};
+    const picture::LabelPlacer placer({100, 50}, labels);
+    const struct {
+        PixelRect box;
+        bool fits;
+    } cases[] = {
+        {{0, 0, 100, 10}, true},   {{80, 40, 100, 50}, true}, // the view's own edges
+        {{81, 0, 101, 10}, false}, {{0, 41, 10, 51}, false},  // a pixel past them
+        {{-1, 0, 10, 10}, false},  {{0, -1, 10, 10}, false},
+        {{20, 20, 40, 30}, true},  {{60, 20, 80, 30}, true}, // touching the kept one
+        {{40, 30, 60, 40}, true},  {{21, 20, 41, 30}, false},
+        {{59, 29, 70, 40}, false}, {{45, 22, 55, 28}, false}, // within it
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(placer.Fits(c.box), c.fits)
+            << c.box.left << ", " << c.box.top << ", " << c.box.right << ", " << c.box.bottom;
+}
+
 std::wstring TenConstraints() {
     return L"ALPHA 110 FL250B\nBRAVO 95 FL210A\nCHARLIE 80 17000B\nDELTA 70 15000A\n"
            L"ECHO 60 13000B\nFOXTROT 50 11000A13000B\nGOLF 40 9000B\nHOTEL 30 7000A\n"
