@@ -1,6 +1,8 @@
 // The descent plan over any constraint text and any inputs: no crash, a path that never falls
 // going outward, and a plan said to be met whose every constraint ahead holds on that path and,
-// with the slow-down to fly, that holds 10,000 ft for as long as the slow-down takes.
+// with the slow-down to fly, that holds 10,000 ft for as long as the slow-down takes. Its
+// picture at any size and DPI has only finite places, and labels that keep apart in the view.
+#include "app/picture/profile_scene.h"
 #include "calc/descent_plan.h"
 #include "fuzz/fuzz_input.h"
 
@@ -52,6 +54,39 @@ double LongestAtTenThousand(const std::vector<PathPoint>& path) {
     return longest;
 }
 
+bool Finite(ScenePoint point) {
+    return std::isfinite(point.x) && std::isfinite(point.y);
+}
+
+void CheckScene(const Plan& plan, tarnwick::fuzz::FuzzInput& input, wchar_t separator) {
+    const PixelSize size{(input.Byte() | input.Byte() << 8) % 4096,
+                         (input.Byte() | input.Byte() << 8) % 4096};
+    const unsigned dpi = 48 + 2u * input.Byte();
+    const bool offPath = input.Byte() % 2 == 1;
+    SceneUnits units;
+    if (input.Byte() % 2 == 1)
+        units = {1 / 0.3048, 1 / 1.852, L"m", L"km"};
+    const int perCharacter = ScaleFrom96Dpi(7, dpi);
+    const SceneFont font{ScaleFrom96Dpi(15, dpi), [perCharacter](std::wstring_view text) {
+                             return static_cast<int>(text.size()) * perCharacter;
+                         }};
+    const ProfileScene scene =
+        WorkOutProfileScene({plan, separator, offPath, units}, size, dpi, font);
+    for (const SceneLine& line : scene.lines)
+        Check(Finite(line.from) && Finite(line.to) && std::isfinite(line.width));
+    for (const SceneSymbol& symbol : scene.symbols)
+        Check(Finite(symbol.at) && std::isfinite(symbol.size));
+    for (std::size_t i = 0; i < scene.labels.size(); ++i) {
+        const PixelRect& a = scene.labels[i].box;
+        Check(a.left >= 0 && a.top >= 0 && a.right <= size.width && a.bottom <= size.height);
+        for (std::size_t j = i + 1; j < scene.labels.size(); ++j) {
+            const PixelRect& b = scene.labels[j].box;
+            Check(!(a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom));
+        }
+    }
+    Check(!scene.description.empty() || plan.texts.status.empty());
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -67,6 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::wstring lines = input.Text();
 
     const Plan plan = WorkOutPlan(inputs, lines, slowDown, separator);
+    CheckScene(plan, input, separator);
     const std::vector<PathPoint>& path = plan.path;
     for (std::size_t i = 1; i < path.size(); ++i) {
         Check(path[i].miles > path[i - 1].miles);

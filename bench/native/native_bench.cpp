@@ -6,6 +6,7 @@
 // median, the unit and the target, tab separated.
 //
 //   tarnwick_native_bench [--quick] [Google Benchmark's own flags]
+#include "app/picture/profile_scene.h"
 #include "calc/descent_calculator.h"
 #include "calc/descent_plan.h"
 #include "calc/number_text.h"
@@ -218,6 +219,25 @@ void PlanFloor(benchmark::State& state) {
     }
 }
 
+// The picture of the plan with ten constraints and the slow-down, the plan worked out before; in
+// a font of 7 px a character and a 15 px line, as a 96 dpi window's about.
+void SceneTarnwick(benchmark::State& state) {
+    const Plan plan =
+        WorkOutPlan({35000.0, 3000.0, 450.0, 120.0, 3.0}, kTenConstraints, true, L'.');
+    const SceneFont font{15,
+                         [](std::wstring_view text) { return static_cast<int>(text.size()) * 7; }};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            WorkOutProfileScene({plan, L'.', false, {}}, {800, 400}, 96, font));
+}
+
+// Its floor: the plan itself over the same ten constraints, which the picture draws.
+void SceneFloor(benchmark::State& state) {
+    const ProfileInputs inputs{35000.0, 3000.0, 450.0, 120.0, 3.0};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(WorkOutPlan(inputs, kTenConstraints, true, L'.'));
+}
+
 BENCHMARK(RecalcTarnwick)->DenseRange(0, 3);
 BENCHMARK(RecalcFloor)->DenseRange(0, 3);
 BENCHMARK(ParseWholeTarnwick)->DenseRange(0, 1);
@@ -228,6 +248,8 @@ BENCHMARK(BlockWalkTarnwick);
 BENCHMARK(BlockWalkFloor);
 BENCHMARK(PlanTarnwick)->Arg(10)->Arg(100);
 BENCHMARK(PlanFloor)->Arg(10)->Arg(100);
+BENCHMARK(SceneTarnwick);
+BENCHMARK(SceneFloor);
 
 // Keeps each benchmark's median and prints the pairs as rows.
 class RowReporter : public benchmark::BenchmarkReporter {
@@ -256,6 +278,8 @@ public:
         // n log n from 10 to 100 is 20 times as much.
         std::printf("descent plan, growth from 10 to 100 constraints\t%.4g\t%.4g\tns\tratio:20\n",
                     medians_["PlanTarnwick/100"], medians_["PlanTarnwick/10"]);
+        Print("working the scene out for ten constraints in an 800 x 400 view", "Scene", -1,
+              "value:20000");
     }
 
 private:
