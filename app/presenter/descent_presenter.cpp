@@ -15,7 +15,9 @@ DescentFigures PresentDescent(const FieldTexts& classic, const DescentInputs& in
         WorkOutPlan(numbers, inputs.constraints, inputs.slowDown, inputs.decimalSeparator);
     figures.planned = figures.plan.hasFigures;
     if (!figures.planned) {
-        figures.startDown = {profile.secondsToStartDown, profile.topOfDescentMiles};
+        // Without constraints the plan's path is the profile's: its height above it stands.
+        figures.startDown = {profile.secondsToStartDown, profile.topOfDescentMiles,
+                             figures.plan.abovePathFeet};
         return figures;
     }
     const PlanTexts& plan = figures.plan.texts;
@@ -23,7 +25,8 @@ DescentFigures PresentDescent(const FieldTexts& classic, const DescentInputs& in
     figures.profile.startDownIn = plan.startDownIn;
     figures.profile.startDownTime = plan.startDownTime;
     figures.profile.late = plan.late;
-    figures.startDown = {figures.plan.secondsToStartDown, figures.plan.topOfDescentMiles};
+    figures.startDown = {figures.plan.secondsToStartDown, figures.plan.topOfDescentMiles,
+                         figures.plan.abovePathFeet};
     return figures;
 }
 

@@ -26,6 +26,8 @@ struct DescentInputs {
 struct StartDownPoint {
     std::optional<double> seconds; // at the speed, negative once past it
     std::optional<double> topOfDescentMiles;
+    // Once past it: the feet the aircraft is above the path it started down on (negative below).
+    std::optional<double> abovePathFeet;
     bool operator==(const StartDownPoint&) const = default;
 };
 

@@ -2,6 +2,7 @@
 #include "app/simulator/follow.h"
 
 #include "calc/number_text.h"
+#include "calc/plan_lines.h"
 
 #include <algorithm>
 #include <cmath>
@@ -104,6 +105,26 @@ void DescentCue::ClearLine() {
     line_ = Cue::None;
 }
 
+bool OffPathCue::Update(std::optional<double> abovePathFeet, bool cuesOn) {
+    cuesOn_ = cuesOn;
+    const bool wasOff = off_;
+    if (!abovePathFeet || !std::isfinite(*abovePathFeet)) {
+        off_ = false;
+        return false;
+    }
+    feet_ = *abovePathFeet;
+    const double by = std::abs(feet_);
+    off_ = off_ ? by > kBackFeet : by > kOffFeet;
+    return off_ && !wasOff && cuesOn;
+}
+
+std::optional<std::wstring> OffPathCue::Line() const {
+    if (!off_ || !cuesOn_)
+        return std::nullopt;
+    return L"Following: " + FeetText(std::abs(feet_), L'.') +
+           (feet_ > 0 ? L" ft above the path" : L" ft below the path");
+}
+
 std::wstring CueStatus(DescentCue::Cue cue) {
     switch (cue) {
     case DescentCue::Cue::WithinAMinute:
@@ -144,6 +165,7 @@ void FollowController::SetFollowing(bool following, Clock::time_point now) {
     }
     ++session_;
     cue_ = DescentCue(); // a new session arms every cue again
+    offPath_ = OffPathCue();
     connected_ = false;
     failure_.reset();
     schedule_.DueNow(now);
@@ -206,7 +228,7 @@ StatusLines FollowController::Status() const {
             lines.push_back(FailureStatus(failure_->result));
             lines.push_back(failure_->linkText);
         } else if (connected_) {
-            lines.push_back(CueStatus(cue_.Line()));
+            lines.push_back(offPath_.Line().value_or(CueStatus(cue_.Line())));
         } else {
             lines.push_back(L"Connecting to Flight Simulator");
         }

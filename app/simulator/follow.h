@@ -93,6 +93,27 @@ private:
     Cue line_ = Cue::None;
 };
 
+// Past the top of descent, a cue when the aircraft is more than 500 ft above or below the path,
+// once for each time it strays: it is armed again once the aircraft is back within 200 ft. The
+// excursion lasts until then, and its line with it, while cues are on.
+class OffPathCue {
+public:
+    static constexpr double kOffFeet = 500;
+    static constexpr double kBackFeet = 200;
+
+    // Once a batch: the feet above the path (negative below), nothing before the top of descent
+    // or without a path. True when the cue is to be given now.
+    bool Update(std::optional<double> abovePathFeet, bool cuesOn);
+    bool Off() const { return off_; }
+    // The status's words while it lasts with cues on: "Following: 600 ft above the path".
+    std::optional<std::wstring> Line() const;
+
+private:
+    bool off_ = false;
+    bool cuesOn_ = false;
+    double feet_ = 0;
+};
+
 // What the status line's first line says for a cue while following.
 std::wstring CueStatus(DescentCue::Cue cue);
 // What it says while the link fails, by the failure's result: plain words and the retry.
@@ -146,6 +167,12 @@ public:
     DescentCue::Cue Cue(std::optional<double> topOfDescentMiles,
                         std::optional<double> secondsToStartDown, bool cuesOn,
                         Clock::time_point now);
+    // Likewise, the height above the path: true when the aircraft has just strayed from it.
+    bool OffPathCueDue(std::optional<double> abovePathFeet, bool cuesOn) {
+        return offPath_.Update(abovePathFeet, cuesOn);
+    }
+    // While following: the aircraft is too far off the path, until it is back within 200 ft.
+    bool OffPath() const { return following_ && offPath_.Off(); }
 
     StatusLines Status() const;
 
@@ -153,6 +180,7 @@ private:
     FollowLink& link_;
     FollowSchedule schedule_;
     DescentCue cue_;
+    OffPathCue offPath_;
     bool following_ = false;
     int session_ = 0;      // one more each time following is turned on
     int batchSession_ = 0; // the session of the batch that is out

@@ -177,7 +177,7 @@ private:
     void ShowFollowStatus();
     void FollowPeriodChanged();
     // A short sound, and the task bar button flashing: never the focus or the foreground.
-    void GiveCue(DescentCue::Cue cue);
+    void GiveCue(); // a sound, and the taskbar button flashing while Tarnwick is not in front
     void FlashTaskBarButton();
 
     EditFieldTexts texts_;

@@ -42,6 +42,7 @@ void MainWindow::SetFollowing(bool following) {
         SetFocus(Control(ControlId::txtAltitudeTarget));
     if (!following) {
         KillTimer(window_, kFollowTimer);
+        plan_.SetOffPath(false);
         aside_.groundSpeed.reset();
         FiguresChanged();
         panel_.ShowSpeeds(L"", L"");
@@ -89,8 +90,12 @@ void MainWindow::OnFollowReading(const FollowReading& reading) {
                 AssignFromSimulator(box); // recalculated and stored, as a user's change
             panel_.ShowSpeeds(reading.groundSpeed, reading.verticalSpeed);
             EndChange();
-            GiveCue(follow_.Cue(startDown_.topOfDescentMiles, startDown_.seconds, panel_.CuesOn(),
-                                now));
+            const bool startDown = follow_.Cue(startDown_.topOfDescentMiles, startDown_.seconds,
+                                               panel_.CuesOn(), now) != DescentCue::Cue::None;
+            const bool offPath = follow_.OffPathCueDue(startDown_.abovePathFeet, panel_.CuesOn());
+            if (startDown || offPath)
+                GiveCue();
+            plan_.SetOffPath(follow_.OffPath());
         }
         ShowFollowStatus();
     }
@@ -115,9 +120,7 @@ void MainWindow::ShowFollowStatus() {
     panel_.ShowStatus(follow_.Status());
 }
 
-void MainWindow::GiveCue(DescentCue::Cue cue) {
-    if (cue == DescentCue::Cue::None)
-        return;
+void MainWindow::GiveCue() {
     MessageBeep(MB_ICONASTERISK);
     FlashTaskBarButton();
 }

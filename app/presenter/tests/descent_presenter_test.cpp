@@ -30,6 +30,19 @@ TEST(DescentPresenter, WithoutAPlanThePanelShowsTheProfile) {
     EXPECT_NEAR(*figures.startDown.seconds, 156.1, 0.1);
     EXPECT_NEAR(*figures.startDown.topOfDescentMiles, 100.49, 0.01);
     EXPECT_EQ(std::wstring(StartDownLabelsFor(false).startDownIn), L"Start down in (NM)");
+    EXPECT_FALSE(figures.startDown.abovePathFeet) << "before the top of descent";
+}
+
+// Past the profile's top of descent, the height above its path is the off-path cue's: at 90 NM
+// the path is at 3000 + 90 x 318.436 = 31659 ft, 3341 ft below the aircraft.
+TEST(DescentPresenter, PastTheTopOfDescentTheCuesHaveTheHeightAbovePath) {
+    const DescentFigures profile = Present(L"", false, L"90");
+    ASSERT_TRUE(profile.startDown.abovePathFeet);
+    EXPECT_NEAR(*profile.startDown.abovePathFeet, 3341.2, 0.1);
+    // ROBIN's level: 35000 against 15000 + 60 x 318.436 = 34106 at 120 NM.
+    const DescentFigures plan = Present(L"ROBIN 60 15000B\nLIZZI 30 8000A");
+    ASSERT_TRUE(plan.startDown.abovePathFeet);
+    EXPECT_NEAR(*plan.startDown.abovePathFeet, 893.8, 0.1);
 }
 
 // ROBIN's 15000 holds the path and moves the start-down point out to 122.8 NM, behind the

@@ -247,6 +247,41 @@ TEST(DescentCue, CuesOffAreSilentAndFollowThePoint) {
     Fly(cue, {{48.3, -3, Cue::None, Cue::None}}, false);
 }
 
+// One batch after another: the feet above the path (nothing before the top of descent), whether
+// the cue sounds, whether the excursion lasts, and the status's words for it.
+TEST(OffPathCue, CuesOncePerExcursionAndArmsAgainWithin200Feet) {
+    struct Step {
+        std::optional<double> abovePath;
+        bool cuesOn;
+        bool sounds;
+        bool off;
+        std::optional<std::wstring> line;
+    };
+    const std::optional<double> none;
+    const std::optional<std::wstring> noLine;
+    const Step steps[] = {
+        {none, true, false, false, noLine},
+        {500, true, false, false, noLine}, // 500 is not more than 500
+        {501, true, true, true, L"Following: 501 ft above the path"},
+        {894, true, false, true, L"Following: 894 ft above the path"}, // the same excursion
+        {201, true, false, true, L"Following: 201 ft above the path"}, // not yet back
+        {200, true, false, false, noLine},                             // back within 200
+        {-550, true, true, true, L"Following: 550 ft below the path"},
+        {none, true, false, false, noLine}, // no path: whatever comes next is new
+        {-600, true, true, true, L"Following: 600 ft below the path"},
+        {-100, true, false, false, noLine},
+        {650, false, false, true, noLine}, // cues off: silent, and no line
+        {700, true, false, true, L"Following: 700 ft above the path"}, // the excursion begun
+    };
+    OffPathCue cue;
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        const Step& step = steps[i];
+        EXPECT_EQ(cue.Update(step.abovePath, step.cuesOn), step.sounds) << "batch " << i;
+        EXPECT_EQ(cue.Off(), step.off) << "batch " << i;
+        EXPECT_EQ(cue.Line(), step.line) << "batch " << i;
+    }
+}
+
 TEST(FailureStatus, SaysInPlainWordsWhatIsHappening) {
     const std::vector<std::pair<LinkResult, std::wstring>> cases{
         {LinkResult::NoModule, L"Simulator not found: trying again every 5 s"},
@@ -423,6 +458,23 @@ TEST_F(Controller, CuesEachOnceAndSaysSoButNotWhenTheyAreOff) {
     follow.BatchEnded(Good(), At(35100ms));
     EXPECT_EQ(follow.Cue(100.4, -32, false, At(35100ms)), Cue::None) << "cues off: silence";
     EXPECT_EQ(follow.Status().first, L"Following");
+}
+
+// Off the path, its words stand in the cue's; a new session arms it again.
+TEST_F(Controller, SaysWhenTheAircraftIsOffThePath) {
+    follow.SetFollowing(true, At(0ms));
+    follow.BatchEnded(Good(), At(100ms));
+    EXPECT_FALSE(follow.OffPath());
+    EXPECT_TRUE(follow.OffPathCueDue(600, true));
+    EXPECT_TRUE(follow.OffPath());
+    EXPECT_EQ(follow.Status().first, L"Following: 600 ft above the path");
+    EXPECT_FALSE(follow.OffPathCueDue(640, true)) << "once per excursion";
+    follow.SetFollowing(false, At(2000ms));
+    EXPECT_FALSE(follow.OffPath()) << "not following: no warning";
+    follow.SetFollowing(true, At(3000ms));
+    follow.BatchEnded(Good(), At(3100ms));
+    EXPECT_EQ(follow.Status().first, L"Following");
+    EXPECT_TRUE(follow.OffPathCueDue(640, true)) << "armed again";
 }
 
 // The same point as before following was turned off: on again, both cues are armed again.
