@@ -34,11 +34,11 @@ TEST(DescentPresenter, WithoutAPlanThePanelShowsTheProfile) {
 }
 
 // Past the profile's top of descent, the height above its path is the off-path cue's: at 90 NM
-// the path is at 3000 + 90 x 318.436 = 31659 ft, 3341 ft below the aircraft.
+// the path is at 3000 + 90 x 318.436 = 31659.2 ft, 3340.8 ft below the aircraft.
 TEST(DescentPresenter, PastTheTopOfDescentTheCuesHaveTheHeightAbovePath) {
     const DescentFigures profile = Present(L"", false, L"90");
     ASSERT_TRUE(profile.startDown.abovePathFeet);
-    EXPECT_NEAR(*profile.startDown.abovePathFeet, 3341.2, 0.1);
+    EXPECT_NEAR(*profile.startDown.abovePathFeet, 3340.8, 0.1);
     // ROBIN's level: 35000 against 15000 + 60 x 318.436 = 34106 at 120 NM.
     const DescentFigures plan = Present(L"ROBIN 60 15000B\nLIZZI 30 8000A");
     ASSERT_TRUE(plan.startDown.abovePathFeet);
