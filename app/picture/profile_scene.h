@@ -70,6 +70,7 @@ struct ProfileScene {
     // What it shows, in words, for a screen reader: "Path from the top of descent at 122.8 NM to
     // the fix; aircraft 894 ft above the path; next constraint ROBIN at or below 15000".
     std::wstring description;
+    bool operator==(const ProfileScene&) const = default;
 };
 
 // The width of a text in the view's font, in pixels; and the font's line height.

@@ -7,6 +7,8 @@
 
 #include <windowsx.h>
 
+#include <utility>
+
 namespace tarnwick {
 namespace {
 
@@ -150,6 +152,7 @@ LRESULT ProfileView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return reinterpret_cast<LRESULT>(font_);
     case WM_SYSCOLORCHANGE:
     case WM_THEMECHANGED:
+        ++sceneChanges_;
         InvalidateRect(window_, nullptr, FALSE);
         return 0;
     case WM_CONTEXTMENU:

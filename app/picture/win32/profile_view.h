@@ -31,6 +31,8 @@ public:
     bool Copy();
     // Whether GDI+ has been loaded for it: not before it is first painted.
     bool DrawingStarted() const { return gdiplus_.Started(); }
+    // How many times it has been made to paint afresh: a test's measure of needless repaints.
+    int SceneChanges() const { return sceneChanges_; }
 
 private:
     friend WindowBase<ProfileView>;
@@ -49,6 +51,7 @@ private:
     SceneUnits units_;
     HFONT font_ = nullptr; // the window's, given by WM_SETFONT
     ProfileScene scene_;
+    int sceneChanges_ = 0;
     GdiPlus gdiplus_;
 };
 
