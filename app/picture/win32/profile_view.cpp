@@ -70,8 +70,14 @@ void ProfileView::WorkOut() {
                                                       static_cast<int>(text.size()), &extent);
                                 return static_cast<int>(extent.cx);
                             }};
-    scene_ = WorkOutProfileScene({*plan_, decimalSeparator_, offPath_, units_}, ClientSize(window_),
-                                 GetDpiForWindow(window_), measure);
+    ProfileScene scene =
+        WorkOutProfileScene({*plan_, decimalSeparator_, offPath_, units_}, ClientSize(window_),
+                            GetDpiForWindow(window_), measure);
+    // A follow batch that moves nothing it shows leaves it as it is.
+    if (scene == scene_)
+        return;
+    scene_ = std::move(scene);
+    ++sceneChanges_;
     InvalidateRect(window_, nullptr, FALSE);
 }
 

@@ -1,0 +1,178 @@
+// The plan window's picture as a pilot and a screen reader meet it: what it says in words, its
+// copy to the clipboard, when it paints afresh, and that the system's drawing library is loaded
+// only once a picture is shown.
+#include "app/win32/tests/plan_fixture.h"
+#include "app/win32/tests/program_process.h"
+#include "testing/win32/foreign_window_process.h"
+#include "testing/win32/window_test_support.h"
+
+#include <tlhelp32.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tarnwick::test {
+namespace {
+
+// Each window whose accessible description an EVENT_OBJECT_DESCRIPTIONCHANGE told of, while the
+// watch stands.
+class DescriptionWatch {
+public:
+    DescriptionWatch() {
+        Told().clear();
+        hook_ = SetWinEventHook(EVENT_OBJECT_DESCRIPTIONCHANGE, EVENT_OBJECT_DESCRIPTIONCHANGE,
+                                nullptr, &Heard, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    }
+    ~DescriptionWatch() {
+        if (hook_ != nullptr)
+            UnhookWinEvent(hook_);
+    }
+    DescriptionWatch(const DescriptionWatch&) = delete;
+    DescriptionWatch& operator=(const DescriptionWatch&) = delete;
+
+    static std::vector<HWND>& Told() {
+        static std::vector<HWND> told;
+        return told;
+    }
+
+private:
+    static void CALLBACK Heard(HWINEVENTHOOK, DWORD, HWND changed, LONG, LONG, DWORD, DWORD) {
+        Told().push_back(changed);
+    }
+    HWINEVENTHOOK hook_ = nullptr;
+};
+
+class PlanPictureTest : public PlanWindowTest {
+protected:
+    void OpenCheckPlan() {
+        StoreInputs(L"120", L"450", L"35000");
+        StorePlan(L"constraints", L"ROBIN 60 15000B\r\nLIZZI 30 8000A");
+        Open();
+        Key(VK_F3);
+        ASSERT_NE(Plan(), nullptr);
+    }
+    const std::wstring& Description() const { return window->PlanPicture().Scene().description; }
+    int SceneChanges() const { return window->PlanPicture().SceneChanges(); }
+};
+
+// The plan's check case: 122.8 NM, 894 ft above the path, ROBIN next.
+TEST_F(PlanPictureTest, SaysInWordsWhatItShowsAndTellsAScreenReaderOfEachChange) {
+    const DescriptionWatch watch;
+    OpenCheckPlan();
+    HWND picture = Plan(P::picProfile);
+    EXPECT_EQ(WindowText(picture), L"Descent profile") << "its accessible name";
+    EXPECT_FALSE(GetWindowLongW(picture, GWL_STYLE) & WS_TABSTOP);
+    EXPECT_EQ(Description(), L"Path from the top of descent at 122.8 NM to the fix; aircraft 894 "
+                             L"ft above the path; next constraint ROBIN at or below 15000");
+    const auto told = [&] {
+        return std::count(DescriptionWatch::Told().begin(), DescriptionWatch::Told().end(),
+                          picture);
+    };
+    EXPECT_EQ(told(), 1);
+
+    // 40 NM out, ROBIN behind and no longer holding the path: at 3000 + 40 x 318.436 = 15737 ft
+    // the path is 19263 ft below 35000, and 32000 ft in 40 NM take atan(32000 / (40 x 6076.12))
+    // = 7.5°; LIZZI is next.
+    SetFocus(Box(ControlId::txtMilesRemaining));
+    SendMessageW(Box(ControlId::txtMilesRemaining), EM_SETSEL, 0, -1);
+    Type(L"40");
+    EXPECT_EQ(Description(), L"Path from the top of descent at 100.5 NM to the fix; aircraft "
+                             L"19263 ft above the path; next constraint LIZZI at or above 8000; "
+                             L"Unable: the fix at 3000 needs 7.5\u00B0 from here");
+    EXPECT_EQ(told(), 3) << "once for each keystroke that changed it";
+}
+
+// Ctrl+Shift+C anywhere in the plan window; elsewhere it is no command of ours.
+TEST_F(PlanPictureTest, CtrlShiftCCopiesThePictureAsABitmap) {
+    OpenCheckPlan();
+    const auto clipboardBitmap = [this]() -> std::optional<PixelSize> {
+        std::optional<PixelSize> size;
+        if (!OpenClipboard(window->Handle()))
+            return size;
+        if (const auto bitmap = static_cast<HBITMAP>(GetClipboardData(CF_BITMAP))) {
+            BITMAP info{};
+            GetObjectW(bitmap, sizeof info, &info);
+            size = PixelSize{info.bmWidth, info.bmHeight};
+        }
+        CloseClipboard();
+        return size;
+    };
+    const auto emptyClipboard = [this] {
+        ASSERT_TRUE(OpenClipboard(window->Handle()));
+        EmptyClipboard();
+        CloseClipboard();
+    };
+    emptyClipboard();
+    ASSERT_EQ(GetActiveWindow(), Plan());
+    PressKeys({VK_CONTROL, VK_SHIFT, 'C'});
+    Settle();
+    EXPECT_EQ(clipboardBitmap(), (PixelSize{576, 84})) << "the picture as it is shown";
+    EXPECT_EQ(PlanText(P::txtConstraints), L"ROBIN 60 15000B\r\nLIZZI 30 8000A") << "no C typed";
+
+    emptyClipboard();
+    SetForegroundWindow(window->Handle());
+    Settle();
+    ASSERT_EQ(GetActiveWindow(), window->Handle());
+    PressKeys({VK_CONTROL, VK_SHIFT, 'C'});
+    Settle();
+    EXPECT_EQ(clipboardBitmap(), std::nullopt) << "in the main window";
+}
+
+// A change that moves nothing it shows, a space typed at a line's end, leaves it unpainted;
+// the slow-down on and off again paints it twice.
+TEST_F(PlanPictureTest, PaintsAfreshOnlyWhenWhatItShowsChanges) {
+    OpenCheckPlan();
+    const int before = SceneChanges();
+    const std::size_t worked = window->FiguresWorkedOut();
+    SetFocus(Plan(P::txtConstraints));
+    SendMessageW(Plan(P::txtConstraints), EM_SETSEL, 15, 15); // after "ROBIN 60 15000B"
+    Type(L" ");
+    EXPECT_GT(window->FiguresWorkedOut(), worked) << "the figures were worked out again";
+    EXPECT_EQ(SceneChanges(), before);
+    KeyWith(VK_MENU, 'S');
+    KeyWith(VK_MENU, 'S');
+    EXPECT_EQ(SceneChanges(), before + 2);
+}
+
+bool Loaded(DWORD process, const wchar_t* module) {
+    const UniqueKernelHandle snapshot(
+        CreateToolhelp32Snapshot(TH32CS_SNAPMODULE | TH32CS_SNAPMODULE32, process));
+    if (!snapshot)
+        return false;
+    MODULEENTRY32W entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Module32FirstW(snapshot.Get(), &entry); more;
+         more = Module32NextW(snapshot.Get(), &entry))
+        if (_wcsicmp(entry.szModule, module) == 0)
+            return true;
+    return false;
+}
+
+class PictureInTheProgram : public ProgramTest {};
+
+// A start with the plan window hidden never loads GDI+; shown, its picture is drawn with it.
+TEST_F(PictureInTheProgram, LoadsTheDrawingLibraryOnlyForAPictureShown) {
+    {
+        Program program;
+        ASSERT_TRUE(program.Started());
+        ASSERT_NE(program.Window(), nullptr);
+        EXPECT_FALSE(Loaded(program.ProcessId(), L"gdiplus.dll"));
+        EXPECT_TRUE(Loaded(program.ProcessId(), L"user32.dll")) << "the modules can be seen";
+        PostMessageW(program.Window(), WM_CLOSE, 0, 0);
+        EXPECT_EQ(program.WaitForExit(), 0u);
+    }
+    ASSERT_TRUE(registry.Save(L"Tarnwick", L"plan", L"shown", L"1"));
+    Program program;
+    ASSERT_TRUE(program.Started());
+    ASSERT_TRUE(
+        WaitTakingSentMessages([&] { return Loaded(program.ProcessId(), L"gdiplus.dll"); }, 5000));
+    PostMessageW(program.Window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.WaitForExit(), 0u);
+}
+
+} // namespace
+} // namespace tarnwick::test
