@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +46,13 @@ private:
     }
     HWINEVENTHOOK hook_ = nullptr;
 };
+
+const SceneSymbol* SymbolOfShape(const ProfileScene& scene, SceneSymbol::Shape shape) {
+    for (const SceneSymbol& symbol : scene.symbols)
+        if (symbol.shape == shape)
+            return &symbol;
+    return nullptr;
+}
 
 class PlanPictureTest : public PlanWindowTest {
 protected:
@@ -136,6 +144,59 @@ TEST_F(PlanPictureTest, PaintsAfreshOnlyWhenWhatItShowsChanges) {
     KeyWith(VK_MENU, 'S');
     KeyWith(VK_MENU, 'S');
     EXPECT_EQ(SceneChanges(), before + 2);
+}
+
+const SceneLabel* LabelStarting(const ProfileScene& scene, const std::wstring& start) {
+    for (const SceneLabel& label : scene.labels)
+        if (label.text.starts_with(start))
+            return &label;
+    return nullptr;
+}
+
+// Down onto the path at a mile a second and 30000 ft/min from 65 NM and 35000 ft, where the path
+// is at 15000 + 5 x 318.436 = 16592 ft: ROBIN's 15000, 20000 ft down in 5 NM, is out of reach
+// from here. The aircraft passes ROBIN, whose bar greys once it is behind, its height above the
+// path shrinks (the path falls only 19106 ft/min), and the deviation line warns, being more than
+// 500 ft. The picture's span follows the aircraft in, so ROBIN's place tells where it is.
+TEST_F(PlanPictureTest, FollowsTheFlyingStandIn) {
+    StartModule("--hidden --fly --ground-speed=3600 --vertical-speed=-30000 --text=0x0C29:65.0 "
+                "--number=0x0574:10668");
+    OpenWith(L'.');
+    window->SetInputText(Field::txtAltitudeTarget, L"3000");
+    Key(VK_F3);
+    TypeConstraints({L"ROBIN 60 15000B", L"LIZZI 30 8000A"});
+    Command(MenuId::mnuFollow);
+    const auto scene = [this]() -> const ProfileScene& { return window->PlanPicture().Scene(); };
+    const auto until = [this](const std::function<bool()>& done) {
+        for (int round = 0; round < 800 && !done(); ++round) {
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+            Settle();
+        }
+        return done();
+    };
+    ASSERT_TRUE(until([&] { return LabelStarting(scene(), L"+") != nullptr; }));
+    const auto aircraftX = [&] {
+        return SymbolOfShape(scene(), SceneSymbol::Shape::aircraft)->at.x;
+    };
+    const int above0 = std::stoi(LabelStarting(scene(), L"+")->text.substr(1));
+    EXPECT_GT(above0, 15000);
+    // Its name stands right of its bar, half a bar (6 px) and a gap (4 px) from its middle.
+    EXPECT_LT(aircraftX(), LabelStarting(scene(), L"ROBIN")->box.left - 10) << "before ROBIN";
+    EXPECT_EQ(LabelStarting(scene(), L"ROBIN")->ink, SceneInk::warning) << "out of reach";
+
+    ASSERT_TRUE(until([&] {
+        const SceneLabel* robin = LabelStarting(scene(), L"ROBIN");
+        return robin != nullptr && robin->ink == SceneInk::passed;
+    }));
+    EXPECT_GT(aircraftX(), LabelStarting(scene(), L"ROBIN")->box.left - 10) << "past ROBIN";
+    const SceneLabel* above = LabelStarting(scene(), L"+");
+    ASSERT_NE(above, nullptr);
+    EXPECT_LT(std::stoi(above->text.substr(1)), above0 - 500);
+    EXPECT_EQ(above->ink, SceneInk::warning) << "off the path";
+    EXPECT_TRUE(WindowText(Box(ControlId::lblStatus)).starts_with(L"Following: "));
+
+    Command(MenuId::mnuFollow);
+    WaitForReads();
 }
 
 bool Loaded(DWORD process, const wchar_t* module) {
