@@ -16,6 +16,8 @@
 #include "app/form/profile_form.h"
 #include "app/simulator/readout_commands.h"
 #include "app/win32/main_window.h"
+#include "bench/win32/bench_rows.h"
+#include "bench/win32/picture_bench.h"
 #include "settings/last_settings.h"
 #include "settings/win32/registry_settings_store.h"
 #include "simlink/fs_functions.h"
@@ -46,30 +48,6 @@
 
 namespace tarnwick {
 namespace {
-
-double NowMs() {
-    static const double ticksPerMs = [] {
-        LARGE_INTEGER frequency;
-        QueryPerformanceFrequency(&frequency);
-        return static_cast<double>(frequency.QuadPart) / 1000.0;
-    }();
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return static_cast<double>(now.QuadPart) / ticksPerMs;
-}
-
-double Median(std::vector<double> values) {
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
-void Row(const char* figure, double tarnwick, double floor, const char* unit, const char* target) {
-    std::printf("%s\t%.4g\t%.4g\t%s\t%s\n", figure, tarnwick, floor, unit, target);
-    std::fflush(stdout);
-}
 
 double CpuMs(const FILETIME& kernel, const FILETIME& user) {
     const auto ticks = [](const FILETIME& time) {
@@ -278,7 +256,7 @@ bool MeasureStartUp(const Options& options) {
     const Measured& byHand = programs[1];
     const Measured& bare = programs[2];
     Row("start-up to shown and idle", Median(tarnwick.start), Median(byHand.start), "ms",
-        "ratio:1.1");
+        "ratio:1.05");
     Row("peak working set", Median(tarnwick.set), Median(byHand.set), "MB", "ratio:1.05");
     Row("start-up, beside a bare window", Median(tarnwick.start), Median(bare.start), "ms", "none");
     Row("peak working set, beside a bare window", Median(tarnwick.set), Median(bare.set), "MB",
@@ -717,6 +695,8 @@ int wmain(int argc, wchar_t** argv) {
     InitCommonControlsEx(&controls);
     const bool ok = tarnwick::MeasureStartUp(options) && tarnwick::MeasureKeystroke(options) &&
                     tarnwick::MeasureRead(options) && tarnwick::MeasureReadAsSeen(options) &&
-                    tarnwick::MeasureFollow(options) && tarnwick::MeasureAnswer(options);
+                    tarnwick::MeasureFollow(options) && tarnwick::MeasureAnswer(options) &&
+                    tarnwick::MeasurePicture(options.quick) &&
+                    tarnwick::MeasurePlanKeystroke(options.quick);
     return ok ? 0 : 1;
 }
