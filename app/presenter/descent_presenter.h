@@ -21,6 +21,13 @@ struct DescentInputs {
     wchar_t decimalSeparator = L'.';
 };
 
+// The units the boxes and the lines are read in and every figure is shown in.
+struct UnitsInUse {
+    Units units;
+    // They changed since the plan's lines were last edited: its status says so.
+    bool changedSinceLines = false;
+};
+
 // Where the aircraft starts down: the plan's point when the plan has figures, else the
 // profile's; nothing when there is none (in a climb, level at the target, an input missing).
 struct StartDownPoint {
@@ -36,9 +43,11 @@ struct DescentFigures {
     bool planned = false; // the panel's labels then say "plan"
     Plan plan;
     StartDownPoint startDown;
+    Units units; // those every text above is in
 };
 
-DescentFigures PresentDescent(const FieldTexts& classic, const DescentInputs& inputs);
+DescentFigures PresentDescent(const FieldTexts& classic, const DescentInputs& inputs,
+                              const UnitsInUse& units = {});
 
 // The panel's labels that name whose figures they are.
 struct StartDownLabels {
@@ -47,5 +56,15 @@ struct StartDownLabels {
     const wchar_t* startDownTime;
 };
 StartDownLabels StartDownLabelsFor(bool planned);
+
+// The chosen altitude and distance units as a picture of the plan draws its figures (ft and NM)
+// in them: so many feet or NM make one unit shown, and its name.
+struct UnitScale {
+    double feetPerUnit;
+    double milesPerUnit;
+    const wchar_t* altitude;
+    const wchar_t* distance;
+};
+UnitScale ScaleOf(const Units& units);
 
 } // namespace tarnwick

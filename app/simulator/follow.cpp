@@ -14,7 +14,9 @@ constexpr SimValue kFollowed[] = {SimValue::Speed, SimValue::Altitude, SimValue:
 
 } // namespace
 
-FollowReading FollowBatch(FSFunctions& sim, const SimSources& sources, wchar_t decimalSeparator) {
+FollowReading FollowBatch(FSFunctions& sim, const SimSources& sources, wchar_t decimalSeparator,
+                          const Units& units) {
+    const Notation notation{decimalSeparator, units};
     FollowReading reading;
     const BatchReading batch = ReadInOneBatch(sim, kFollowed, sources);
     reading.ok = batch.ok;
@@ -24,14 +26,14 @@ FollowReading FollowBatch(FSFunctions& sim, const SimSources& sources, wchar_t d
         return reading;
     }
     for (const RawValue& value : batch.values) {
-        if (auto box = BoxTextOf(value, decimalSeparator))
+        if (auto box = BoxTextOf(value, decimalSeparator, units))
             reading.inputs.push_back(std::move(*box));
         if (const auto knots = GroundSpeedKnotsOf(value)) {
             reading.groundSpeedKnots = knots;
-            reading.groundSpeed = FormatFixed(*knots, 0, decimalSeparator);
+            reading.groundSpeed = SpeedFigureText(*knots, notation);
         }
         if (const auto feetPerMinute = VerticalSpeedOf(value))
-            reading.verticalSpeed = FormatFixed(*feetPerMinute, 0, decimalSeparator);
+            reading.verticalSpeed = VerticalText(*feetPerMinute, notation);
     }
     return reading;
 }

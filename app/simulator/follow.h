@@ -23,12 +23,14 @@ struct FollowReading {
     std::wstring linkText;       // the failed step's prefix and the result's text
     std::vector<BoxText> inputs; // speed (if a source), altitude, miles (if a source)
     std::optional<double> groundSpeedKnots;
-    std::wstring groundSpeed;   // whole knots
-    std::wstring verticalSpeed; // whole feet per minute
+    std::wstring groundSpeed;   // whole knots or km/h
+    std::wstring verticalSpeed; // whole feet per minute, or metres per second to a tenth
 };
 
-// On the link's thread: the chosen sources, the altitude and the two speeds in one request.
-FollowReading FollowBatch(FSFunctions& sim, const SimSources& sources, wchar_t decimalSeparator);
+// On the link's thread: the chosen sources, the altitude and the two speeds in one request, the
+// texts in the chosen units.
+FollowReading FollowBatch(FSFunctions& sim, const SimSources& sources, wchar_t decimalSeparator,
+                          const Units& units = kClassicUnits);
 
 // The inputs whose text would change: nothing is assigned, recalculated or stored otherwise.
 std::vector<BoxText> ChangedInputs(const FieldTexts& texts, const std::vector<BoxText>& inputs);
