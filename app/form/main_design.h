@@ -107,6 +107,7 @@ enum class MenuId : int {
     mnuProfile,
     mnuFollow,
     mnuPlan,
+    mnuUnits,
 };
 
 // One item of the menu bar; items of one menu follow each other, under its name and caption.

@@ -64,6 +64,25 @@ std::span<const ControlDesign> UnitsControls() {
     return kUnitsControls;
 }
 
+PixelRect UnitsControlRect(const ControlDesign& control, unsigned dpi) {
+    int left = control.left;
+    int top = control.top;
+    for (const ControlDesign& frame : kUnitsControls) {
+        if (control.frame != DesignId{} && frame.id == control.frame) {
+            left += frame.left;
+            top += frame.top;
+        }
+    }
+    const int x = TwipsToPixels(left, dpi);
+    const int y = TwipsToPixels(top, dpi);
+    return {x, y, x + TwipsToPixels(control.width, dpi), y + TwipsToPixels(control.height, dpi)};
+}
+
+PixelSize UnitsClientSize(unsigned dpi) {
+    return {TwipsToPixels(kUnitsClientWidthTwips, dpi),
+            TwipsToPixels(kUnitsClientHeightTwips, dpi)};
+}
+
 UnitsOptions OptionsFor(const Units& units) {
     return {units.altitude == AltitudeUnit::metres ? C::optMetres : C::optFeet,
             units.distance == DistanceUnit::kilometres ? C::optKilometres : C::optMiles,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/form/control_design.h"
+#include "base/geometry.h"
 #include "calc/field_texts.h"
 #include "calc/units.h"
 #include "settings/settings_store.h"
@@ -37,6 +38,10 @@ inline constexpr int kUnitsClientHeightTwips = 2880;
 
 // In creation order, which is the tab order; an option's place counts from its frame's.
 std::span<const ControlDesign> UnitsControls();
+
+// Where a control goes at `dpi`, in pixels: an option's place counts from its frame's.
+PixelRect UnitsControlRect(const ControlDesign& control, unsigned dpi);
+PixelSize UnitsClientSize(unsigned dpi);
 
 // The option that stands for each choice of `units`, and the units the options say.
 struct UnitsOptions {

@@ -60,10 +60,11 @@ void MainWindow::OnFollowTimer() {
 void MainWindow::RequestBatch() {
     const SimSources sources = SelectedSources();
     const wchar_t separator = decimalSeparator_;
+    const Units units = units_;
     auto reading = std::make_shared<FollowReading>();
-    Link().Post([sources, separator,
-                 reading](FSFunctions& sim) { *reading = FollowBatch(sim, sources, separator); },
-                replies_, [this, reading] { OnFollowReading(*reading); });
+    Link().Post([sources, separator, units, reading](
+                    FSFunctions& sim) { *reading = FollowBatch(sim, sources, separator, units); },
+                replies_, [this, reading, units] { OnFollowReading(*reading, units); });
 }
 
 void MainWindow::CloseLink() {
@@ -71,10 +72,11 @@ void MainWindow::CloseLink() {
         link_->Post([](FSFunctions& sim) { sim.CloseLink(); }, replies_, [] {});
 }
 
-void MainWindow::OnFollowReading(const FollowReading& reading) {
+void MainWindow::OnFollowReading(const FollowReading& reading, const Units& units) {
     const FollowController::Clock::time_point now = Now();
     if (follow_.BatchEnded(reading, now)) {
-        if (reading.ok) {
+        // A batch read in units no longer chosen fills nothing: the next comes in the new ones.
+        if (reading.ok && units == units_) {
             // The boxes keep their last values when it fails; the next try comes 5 s on. Every
             // box that moved is recalculated and stored as a user's change, and the figures are
             // worked out once for the whole batch.
