@@ -62,8 +62,8 @@ UsableInputs Usable(const ProfileInputs& in, wchar_t decimalSeparator) {
     return {inputs, {}};
 }
 
-std::wstring Rate(double feetPerMinute, wchar_t decimalSeparator) {
-    return FormatFixed(feetPerMinute, 0, decimalSeparator);
+std::wstring Rate(double feetPerMinute, const Notation& notation) {
+    return VerticalText(feetPerMinute, notation);
 }
 
 // The path as the aircraft flies it: level at the altitude now until the path comes up to it.
@@ -75,30 +75,30 @@ double Flown(const Inputs& in, const PlanPath& path, double miles) {
 // Past the path's own reasons: what the aircraft can no longer meet from where it is, without a
 // climb or within the steepest angle.
 void CheckFromHere(const Inputs& in, double steepestAngle, std::vector<PathConstraint>& cs,
-                   wchar_t decimalSeparator) {
+                   const Notation& notation) {
     for (PathConstraint& c : cs) {
         if (!c.ahead || !c.unable.empty())
             continue;
         if (c.lower && in.now < *c.lower - kFeetTolerance) {
-            c.Unable(L"is above the aircraft", decimalSeparator);
+            c.Unable(L"is above the aircraft", notation);
             continue;
         }
         if (!c.upper || in.now <= *c.upper + kFeetTolerance)
             continue;
         const double miles = in.miles - c.miles;
         if (miles <= 0) {
-            c.Unable(L"not met (" + FeetText(in.now, decimalSeparator) + L")", decimalSeparator);
+            c.Unable(L"not met (" + AltitudeText(in.now, notation) + L")", notation);
             continue;
         }
         const double angle = AngleOf((in.now - *c.upper) / miles);
         if (angle > steepestAngle)
-            c.Unable(NeedsAngle(angle, steepestAngle, decimalSeparator) + L" from here",
-                     decimalSeparator);
+            c.Unable(NeedsAngle(angle, steepestAngle, notation.decimalSeparator) + L" from here",
+                     notation);
     }
 }
 
 // The top of descent, the start-down point and the rate on the path the aircraft meets there.
-void StartDown(const Inputs& in, const PlanPath& path, wchar_t decimalSeparator, Plan& plan) {
+void StartDown(const Inputs& in, const PlanPath& path, const Notation& notation, Plan& plan) {
     PlanTexts& texts = plan.texts;
     const std::optional<double> plannedRate =
         in.speed ? std::optional(*in.speed * path.Rise() / kMinutesPerHour) : std::nullopt;
@@ -106,12 +106,12 @@ void StartDown(const Inputs& in, const PlanPath& path, wchar_t decimalSeparator,
         if (in.now < in.target)
             texts.topOfDescent = texts.startDownIn = L"climb";
         if (plannedRate)
-            texts.rateOnPath = Rate(*plannedRate, decimalSeparator);
+            texts.rateOnPath = Rate(*plannedRate, notation);
         return;
     }
     const double topOfDescent = path.MilesWhereItReaches(in.now);
     plan.topOfDescentMiles = topOfDescent;
-    texts.topOfDescent = FormatFixed(topOfDescent, 1, decimalSeparator);
+    texts.topOfDescent = DistanceText(topOfDescent, notation);
     ProfileFigures startDown;
     startDown.startDownMiles = {ProfileFigure::Kind::number, in.miles - topOfDescent};
     if (in.speed) {
@@ -119,30 +119,29 @@ void StartDown(const Inputs& in, const PlanPath& path, wchar_t decimalSeparator,
         startDown.startDownSeconds = {ProfileFigure::Kind::number, seconds};
         plan.secondsToStartDown = seconds;
     }
-    const ProfileTexts shown = FormatProfile(startDown, decimalSeparator);
+    const ProfileTexts shown = FormatProfile(startDown, notation);
     texts.startDownIn = shown.startDownIn;
     texts.startDownTime = shown.startDownTime;
     texts.late = shown.late;
     if (texts.late) {
         plan.abovePathFeet = in.now - path.FeetAt(in.miles);
-        texts.abovePath = FeetText(*plan.abovePathFeet, decimalSeparator);
+        texts.abovePath = AltitudeText(*plan.abovePathFeet, notation);
     }
     // Before the top of descent, the piece that starts there: the first the aircraft flies.
     const double slope = path.SlopeAt(texts.late ? in.miles : topOfDescent);
     if (in.speed)
-        texts.rateOnPath = Rate(*in.speed * slope / kMinutesPerHour, decimalSeparator);
+        texts.rateOnPath = Rate(*in.speed * slope / kMinutesPerHour, notation);
 }
 
 // The nearest constraint ahead, and what meets it from here: down to its upper limit when
 // above it, nothing within its limits, a climb below its lower.
 void NextConstraint(const Inputs& in, const std::vector<PathConstraint>& cs,
-                    wchar_t decimalSeparator, PlanTexts& texts) {
+                    const Notation& notation, PlanTexts& texts) {
     const auto next =
         std::find_if(cs.rbegin(), cs.rend(), [](const PathConstraint& c) { return c.ahead; });
     if (next == cs.rend())
         return;
-    texts.nextConstraint =
-        next->Label() + L", " + ConstraintWords(next->lower, next->upper, decimalSeparator);
+    texts.nextConstraint = next->Label(notation.units) + L", " + next->Words(notation);
     if (next->lower && in.now < *next->lower - kFeetTolerance) {
         texts.rateToNext = texts.angleToNext = L"climb";
         return;
@@ -157,14 +156,14 @@ void NextConstraint(const Inputs& in, const std::vector<PathConstraint>& cs,
         miles = 1; // met as it is: level
     }
     if (in.speed)
-        texts.rateToNext = Rate(drop / (miles / *in.speed * kMinutesPerHour), decimalSeparator);
-    texts.angleToNext = FormatFixed(AngleOf(drop / miles), 1, decimalSeparator);
+        texts.rateToNext = Rate(drop / (miles / *in.speed * kMinutesPerHour), notation);
+    texts.angleToNext = FormatFixed(AngleOf(drop / miles), 1, notation.decimalSeparator);
 }
 
 // The unable constraint nearest the aircraft names the plan's state; past them all, the fix
 // itself, which no plan meets that cannot get down to it within the steepest angle.
 std::wstring Status(const Inputs& in, double steepestAngle, const std::vector<PathConstraint>& cs,
-                    wchar_t decimalSeparator) {
+                    const Notation& notation) {
     if (in.now < in.target)
         return L"Climb: no descent to plan";
     for (auto c = cs.rbegin(); c != cs.rend(); ++c) {
@@ -173,12 +172,12 @@ std::wstring Status(const Inputs& in, double steepestAngle, const std::vector<Pa
     }
     const double angle = AngleOf((in.now - in.target) / in.miles);
     if (angle > steepestAngle)
-        return L"Unable: the fix at " + FeetText(in.target, decimalSeparator) + L" " +
-               NeedsAngle(angle, steepestAngle, decimalSeparator) + L" from here";
+        return L"Unable: the fix at " + AltitudeText(in.target, notation) + L" " +
+               NeedsAngle(angle, steepestAngle, notation.decimalSeparator) + L" from here";
     return L"Plan met";
 }
 
-std::vector<PlanMark> Marks(const std::vector<PathConstraint>& cs) {
+std::vector<PlanMark> Marks(const std::vector<PathConstraint>& cs, const Units& units) {
     std::vector<PlanMark> marks;
     marks.reserve(cs.size());
     for (const PathConstraint& c : cs) {
@@ -187,26 +186,28 @@ std::vector<PlanMark> Marks(const std::vector<PathConstraint>& cs) {
                             : !c.unable.empty()            ? State::unable
                             : c.note.starts_with(L"binds") ? State::binds
                                                            : State::met;
-        marks.push_back({c.miles, c.lower, c.upper, c.Label(), state});
+        marks.push_back({c.miles, c.lower, c.upper, c.Label(units), state});
     }
     return marks;
 }
 
 // The last use of the constraints: their texts move into the rows.
 std::vector<PlanRow> Rows(const Inputs& in, std::vector<PathConstraint>& cs, const BuiltPath& built,
-                          wchar_t decimalSeparator) {
+                          const Notation& notation) {
     std::vector<PlanRow> rows;
     rows.reserve(cs.size() + 1);
     std::optional<std::pair<double, double>> slowDown = built.slowDown;
     std::optional<double> missedAt = built.slowDownMissedAt;
-    const std::wstring level = L"level at " + FeetText(kSlowDownAltitude, decimalSeparator);
+    // The rule is 250 kt at 10,000 ft whatever the units; only its row shows them.
+    const std::wstring levelAltitude = AltitudeText(kSlowDownAltitude, notation);
+    const std::wstring level = L"level at " + levelAltitude;
     const auto addSlowDown = [&] {
         if (slowDown)
             rows.push_back({L"slow-down",
-                            FormatFixed(slowDown->first, 1, decimalSeparator) + L" to " +
-                                FormatFixed(slowDown->second, 1, decimalSeparator),
+                            DistanceText(slowDown->first, notation) + L" to " +
+                                DistanceText(slowDown->second, notation),
                             level,
-                            FeetText(kSlowDownAltitude, decimalSeparator),
+                            levelAltitude,
                             {}});
         else
             rows.push_back({L"slow-down", {}, level, {}, L"does not fit"});
@@ -218,13 +219,10 @@ std::vector<PlanRow> Rows(const Inputs& in, std::vector<PathConstraint>& cs, con
     for (auto c = cs.rbegin(); c != cs.rend(); ++c) {
         if ((slowDown && slowDown->first > c->miles) || (missedAt && *missedAt > c->miles))
             addSlowDown();
-        PlanRow row{std::move(c->fix),
-                    std::move(c->distanceText),
-                    ConstraintWords(c->lower, c->upper, decimalSeparator),
-                    {},
-                    L"passed"};
+        PlanRow row{
+            std::move(c->fix), std::move(c->distanceText), c->Words(notation), {}, L"passed"};
         if (c->ahead) {
-            row.path = FeetText(Flown(in, built.path, c->miles), decimalSeparator);
+            row.path = AltitudeText(Flown(in, built.path, c->miles), notation);
             row.note = std::move(c->note);
         }
         rows.push_back(std::move(row));
@@ -237,9 +235,10 @@ std::vector<PlanRow> Rows(const Inputs& in, std::vector<PathConstraint>& cs, con
 } // namespace
 
 Plan WorkOutPlan(const ProfileInputs& inputs, std::wstring_view constraints, bool slowDown,
-                 wchar_t decimalSeparator) {
+                 wchar_t decimalSeparator, const Units& units) {
     Plan plan;
-    ConstraintLines lines = ReadConstraints(constraints, decimalSeparator);
+    const Notation notation{decimalSeparator, units};
+    ConstraintLines lines = ReadConstraints(constraints, decimalSeparator, units);
     if (!lines.error.empty()) {
         plan.texts.status = std::move(lines.error);
         return plan;
@@ -253,21 +252,21 @@ Plan WorkOutPlan(const ProfileInputs& inputs, std::wstring_view constraints, boo
     const Inputs& in = *usable.inputs;
     std::vector<PathConstraint> merged = MergeConstraints(std::move(lines.constraints), in.miles);
     PathRules rules{in.target, in.rise, std::max(kSteepestPlanAngle, in.angle), std::nullopt,
-                    decimalSeparator};
+                    notation};
     if (slowDown && in.speed && *in.speed > kSlowDownSpeed && in.target < kSlowDownAltitude)
         rules.slowDownMiles = (*in.speed - kSlowDownSpeed) / kSlowDownKnotsPerMile;
     const BuiltPath built = BuildPath(merged, rules);
     if (in.now >= in.target)
-        CheckFromHere(in, rules.steepestAngle, merged, decimalSeparator);
+        CheckFromHere(in, rules.steepestAngle, merged, notation);
     plan.path = built.path.Points();
     plan.rise = in.rise;
     plan.aircraft = PathPoint{in.miles, in.now};
-    StartDown(in, built.path, decimalSeparator, plan);
-    NextConstraint(in, merged, decimalSeparator, plan.texts);
-    plan.texts.status = Status(in, rules.steepestAngle, merged, decimalSeparator);
-    plan.marks = Marks(merged);
+    StartDown(in, built.path, notation, plan);
+    NextConstraint(in, merged, notation, plan.texts);
+    plan.texts.status = Status(in, rules.steepestAngle, merged, notation);
+    plan.marks = Marks(merged, units);
     plan.slowDown = built.slowDown;
-    plan.texts.rows = Rows(in, merged, built, decimalSeparator);
+    plan.texts.rows = Rows(in, merged, built, notation);
     return plan;
 }
 

@@ -19,7 +19,7 @@ struct PlanRow {
     std::wstring fix;        // the names, empty for none, or "slow-down"
     std::wstring miles;      // the distance as typed, or "58.1 to 38.1" for the slow-down
     std::wstring constraint; // its words, or "level at 10000"
-    std::wstring path;       // the flown profile's altitude there, whole feet; blank once passed
+    std::wstring path;       // the flown profile's altitude there, whole ft or m; blank once passed
     std::wstring note;       // "binds", "binds; down again at 37.7", "passed", why it is unable
     bool operator==(const PlanRow&) const = default;
 };
@@ -48,7 +48,7 @@ struct PlanMark {
     double miles = 0;            // from the fix
     std::optional<double> lower; // feet
     std::optional<double> upper;
-    std::wstring label; // its names, or its distance: "ROBIN/LIZZI", "30 NM"
+    std::wstring label; // its names, or its distance: "ROBIN/LIZZI", "30 NM", "56 km"
     State state = State::met;
     bool operator==(const PlanMark&) const = default;
 };
@@ -75,8 +75,9 @@ struct Plan {
 };
 
 // The plan from the profile's inputs (the distance and speed as the profile uses them, the
-// planned angle within its range), the constraints' text and the slow-down's option.
+// planned angle within its range), the constraints' text and the slow-down's option. The lines
+// are read, and the texts shown, in the chosen units; the figures stay ft and NM.
 Plan WorkOutPlan(const ProfileInputs& inputs, std::wstring_view constraints, bool slowDown,
-                 wchar_t decimalSeparator);
+                 wchar_t decimalSeparator, const Units& units = kClassicUnits);
 
 } // namespace tarnwick

@@ -70,10 +70,12 @@ double FeetPerMileOnPath(double degrees) {
     return kFeetPerNauticalMile * std::tan(Radians(degrees));
 }
 
-std::wstring FigureText(const ProfileFigure& figure, int decimals, wchar_t decimalSeparator) {
+// A figure in the chosen unit, by the unit's own rounding.
+template <typename Show>
+std::wstring FigureText(const ProfileFigure& figure, const Show& show) {
     switch (figure.kind) {
     case ProfileFigure::Kind::number:
-        return FormatFixed(figure.value, decimals, decimalSeparator);
+        return show(figure.value);
     case ProfileFigure::Kind::climb:
         return L"climb";
     case ProfileFigure::Kind::blank:
@@ -128,18 +130,26 @@ ProfileFigures ComputeProfile(const ProfileInputs& inputs) {
 }
 
 ProfileTexts FormatProfile(const ProfileFigures& figures, wchar_t decimalSeparator) {
+    return FormatProfile(figures, Notation{decimalSeparator, kClassicUnits});
+}
+
+ProfileTexts FormatProfile(const ProfileFigures& figures, const Notation& notation) {
+    const wchar_t separator = notation.decimalSeparator;
+    const auto degrees = [separator](double value) { return FormatFixed(value, 1, separator); };
+    const auto rate = [&notation](double value) { return VerticalText(value, notation); };
+    const auto distance = [&notation](double value) { return DistanceText(value, notation); };
     ProfileTexts texts;
-    texts.pathAngle = FigureText(figures.pathAngle, 1, decimalSeparator);
-    texts.exactRate = FigureText(figures.exactRate, 0, decimalSeparator);
-    texts.plannedRate = FigureText(figures.plannedRate, 0, decimalSeparator);
-    texts.topOfDescent = FigureText(figures.topOfDescent, 1, decimalSeparator);
-    texts.startDownIn = FigureText(figures.startDownMiles, 1, decimalSeparator);
+    texts.pathAngle = FigureText(figures.pathAngle, degrees);
+    texts.exactRate = FigureText(figures.exactRate, rate);
+    texts.plannedRate = FigureText(figures.plannedRate, rate);
+    texts.topOfDescent = FigureText(figures.topOfDescent, distance);
+    texts.startDownIn = FigureText(figures.startDownMiles, distance);
 
     // Judged on the rounded text, so that "late by 0.0 NM" never appears.
     if (texts.startDownIn.starts_with(L'-')) {
         texts.late = true;
-        texts.startDownIn =
-            L"late by " + FormatFixed(-figures.startDownMiles.value, 1, decimalSeparator) + L" NM";
+        texts.startDownIn = L"late by " + distance(-figures.startDownMiles.value) + L" " +
+                            DistanceUnitName(notation.units);
         return texts;
     }
     if (figures.startDownSeconds.kind == ProfileFigure::Kind::number) // a hair past reads "0:00"

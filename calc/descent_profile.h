@@ -1,6 +1,8 @@
 // The descent profile: path angle, rates, top of descent and start-down point, as values and texts.
 #pragma once
 
+#include "calc/units.h"
+
 #include <optional>
 #include <string>
 
@@ -66,7 +68,8 @@ struct ProfileFigures {
 // The speed is the one in `inputs`: the typed one, or a ground speed put in its place.
 ProfileFigures ComputeProfile(const ProfileInputs& inputs);
 
-// The texts beside the panel's labels: numbers without their units, "climb", or empty.
+// The texts beside the panel's labels: numbers without their units, "climb", or empty. Rates
+// are whole ft/min or m/s to a tenth, distances NM or km to a tenth.
 struct ProfileTexts {
     std::wstring pathAngle;     // one decimal: "2.5"
     std::wstring exactRate;     // whole: "2000"
@@ -79,8 +82,9 @@ struct ProfileTexts {
     bool late = false;
 };
 
-// Rounds like the classic boxes: FormatFixed, halves away from zero.
+// Rounds like the classic boxes: FormatFixed, halves away from zero; in the chosen units.
 ProfileTexts FormatProfile(const ProfileFigures& figures, wchar_t decimalSeparator);
+ProfileTexts FormatProfile(const ProfileFigures& figures, const Notation& notation);
 
 // Whole seconds, halves up, as minutes:seconds with two second digits ("2:36", "61:05"); empty
 // for a negative, non-finite or out-of-range count.

@@ -8,18 +8,22 @@
 
 namespace tarnwick {
 
-std::wstring PathConstraint::Label() const {
-    return fix.empty() ? distanceText + L" NM" : fix;
+std::wstring PathConstraint::Label(const Units& units) const {
+    return fix.empty() ? distanceText + L" " + DistanceUnitName(units) : fix;
 }
 
-std::wstring PathConstraint::Named(wchar_t decimalSeparator) const {
-    return Label() + L" " + ConstraintWords(lower, upper, decimalSeparator);
+std::wstring PathConstraint::Words(const Notation& notation) const {
+    return ConstraintWords(lower, upper, notation, lowerLevel, upperLevel);
 }
 
-void PathConstraint::Unable(std::wstring why, wchar_t decimalSeparator, bool withWords) {
+std::wstring PathConstraint::Named(const Notation& notation) const {
+    return Label(notation.units) + L" " + Words(notation);
+}
+
+void PathConstraint::Unable(std::wstring why, const Notation& notation, bool withWords) {
     if (!unable.empty())
         return;
-    unable = L"Unable: " + (withWords ? Named(decimalSeparator) : Label()) + L" " + why;
+    unable = L"Unable: " + (withWords ? Named(notation) : Label(notation.units)) + L" " + why;
     note = std::move(why);
 }
 
@@ -51,16 +55,23 @@ std::vector<PathConstraint> MergeConstraints(std::vector<PlanConstraint> read,
             first.miles = line.miles;
             first.lower = line.lower;
             first.upper = line.upper;
+            first.lowerLevel = line.lowerLevel;
+            first.upperLevel = line.upperLevel;
             merged.push_back(std::move(first));
             continue;
         }
         PathConstraint& here = merged.back();
         if (!line.fix.empty())
             here.fix += (here.fix.empty() ? L"" : L"/") + line.fix;
-        if (line.lower)
-            here.lower = std::max(here.lower.value_or(*line.lower), *line.lower);
-        if (line.upper)
-            here.upper = std::min(here.upper.value_or(*line.upper), *line.upper);
+        // The binding limit keeps the name it was written with.
+        if (line.lower && (!here.lower || *line.lower > *here.lower)) {
+            here.lower = line.lower;
+            here.lowerLevel = line.lowerLevel;
+        }
+        if (line.upper && (!here.upper || *line.upper < *here.upper)) {
+            here.upper = line.upper;
+            here.upperLevel = line.upperLevel;
+        }
     }
     for (PathConstraint& c : merged) {
         c.conflicting = c.lower && c.upper && *c.lower > *c.upper;

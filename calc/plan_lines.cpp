@@ -8,7 +8,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <iterator>
 
 namespace tarnwick {
 namespace {
@@ -76,13 +75,23 @@ bool IsFixName(std::wstring_view word) {
                        [](wchar_t c) { return IsAsciiLetter(c) || IsAsciiDigit(c); });
 }
 
-// Feet at `at` in `word`: digits, or "FL" and digits (a flight level counts as 100 ft, with no
-// pressure correction). Moves `at` past what it read.
-std::optional<double> ReadFeet(std::wstring_view word, std::size_t& at) {
-    double scale = 1;
+// An altitude read from a word: its feet, and the metric level it was written as.
+struct ReadLimit {
+    double feet = 0;
+    std::optional<int> level;
+};
+
+// The altitude at `at` in `word`: digits in the altitude unit, "FL" and digits (a flight level
+// counts as 100 ft, with no pressure correction, in any units), or "S" and four digits (a metric
+// level in tens of metres, flown as China's table has it). Moves `at` past what it read.
+std::optional<ReadLimit> ReadFeet(std::wstring_view word, std::size_t& at, const Units& units) {
+    enum class Form { plain, flightLevel, metricLevel } form = Form::plain;
     if (at + 1 < word.size() && Upper(word[at]) == L'F' && Upper(word[at + 1]) == L'L') {
-        scale = kFeetPerFlightLevel;
+        form = Form::flightLevel;
         at += 2;
+    } else if (at < word.size() && Upper(word[at]) == L'S') {
+        form = Form::metricLevel;
+        at += 1;
     }
     const std::size_t first = at;
     double value = 0;
@@ -90,27 +99,41 @@ std::optional<double> ReadFeet(std::wstring_view word, std::size_t& at) {
         value = value * 10 + (word[at++] - L'0');
     if (at == first || (at < word.size() && IsAsciiDigit(word[at])))
         return std::nullopt;
-    return value * scale;
+    switch (form) {
+    case Form::flightLevel:
+        return ReadLimit{value * kFeetPerFlightLevel, std::nullopt};
+    case Form::metricLevel: {
+        if (at - first != 4)
+            return std::nullopt;
+        const int metres = static_cast<int>(value) * 10;
+        return ReadLimit{MetricLevelFeet(metres), metres};
+    }
+    case Form::plain:
+        break;
+    }
+    return ReadLimit{FeetOf(value, units), std::nullopt};
 }
 
-// "15000", "15000A", "15000B", "11000A13000B", "13000B11000A", with FL wherever feet may stand.
-bool ReadAltitude(std::wstring_view word, std::optional<double>& lower,
-                  std::optional<double>& upper) {
+// "15000", "15000A", "15000B", "11000A13000B", "13000B11000A", with FL or S wherever an altitude
+// may stand.
+bool ReadAltitude(std::wstring_view word, const Units& units, PlanConstraint& read) {
     std::size_t at = 0;
     wchar_t previous = 0;
     for (int part = 0; part < 2 && at < word.size(); ++part) {
-        const auto feet = ReadFeet(word, at);
-        if (!feet)
+        const auto limit = ReadFeet(word, at, units);
+        if (!limit)
             return false;
         const wchar_t kind = at < word.size() ? Upper(word[at]) : 0;
         if (kind == 0 && part == 0) { // "at": both limits
-            lower = upper = feet;
+            read.lower = read.upper = limit->feet;
+            read.lowerLevel = read.upperLevel = limit->level;
             return true;
         }
         if ((kind != L'A' && kind != L'B') || kind == previous)
             return false;
         ++at;
-        (kind == L'A' ? lower : upper) = feet;
+        (kind == L'A' ? read.lower : read.upper) = limit->feet;
+        (kind == L'A' ? read.lowerLevel : read.upperLevel) = limit->level;
         previous = kind;
     }
     return at == word.size();
@@ -167,7 +190,8 @@ bool OnlyTheAltitudeIsMissing(const Tokens& tokens, wchar_t decimalSeparator) {
 }
 
 // Why a line is not understood; empty when it is.
-std::wstring ReadLine(const Tokens& tokens, wchar_t decimalSeparator, PlanConstraint& read) {
+std::wstring ReadLine(const Tokens& tokens, wchar_t decimalSeparator, const Units& units,
+                      PlanConstraint& read) {
     const auto& words = tokens.words;
     if (OnlyTheAltitudeIsMissing(tokens, decimalSeparator))
         return L"an altitude is missing";
@@ -182,12 +206,12 @@ std::wstring ReadLine(const Tokens& tokens, wchar_t decimalSeparator, PlanConstr
     }
     const auto miles = Distance(words[next], decimalSeparator);
     if (!miles || !std::isfinite(*miles))
-        return Quoted(words[next]) + L" is not a distance in NM";
+        return Quoted(words[next]) + L" is not a distance in " + DistanceUnitName(units);
     if (*miles <= 0)
         return L"the distance must be above 0";
     read.distanceText = std::wstring(words[next++]);
-    read.miles = *miles;
-    if (!ReadAltitude(words[next], read.lower, read.upper))
+    read.miles = MilesOf(*miles, units);
+    if (!ReadAltitude(words[next], units, read))
         return Quoted(words[next]) +
                L" is not an altitude (15000, 15000A, 15000B, 11000A13000B or FL150)";
     return {};
@@ -195,7 +219,8 @@ std::wstring ReadLine(const Tokens& tokens, wchar_t decimalSeparator, PlanConstr
 
 } // namespace
 
-ConstraintLines ReadConstraints(std::wstring_view text, wchar_t decimalSeparator) {
+ConstraintLines ReadConstraints(std::wstring_view text, wchar_t decimalSeparator,
+                                const Units& units) {
     ConstraintLines lines;
     const auto breaks = static_cast<std::size_t>(std::count(text.begin(), text.end(), L'\n'));
     lines.constraints.reserve(std::min(breaks + 1, kMostPlanConstraints));
@@ -215,7 +240,7 @@ ConstraintLines ReadConstraints(std::wstring_view text, wchar_t decimalSeparator
             wrong = L"at most " + FormatWhole(static_cast<std::int32_t>(kMostPlanConstraints)) +
                     L" constraints";
         else
-            wrong = ReadLine(tokens, decimalSeparator, read);
+            wrong = ReadLine(tokens, decimalSeparator, units, read);
         if (!wrong.empty()) {
             lines.constraints.clear();
             lines.error = L"Line " + FormatWhole(number) + L" not understood: " + wrong;
@@ -226,48 +251,49 @@ ConstraintLines ReadConstraints(std::wstring_view text, wchar_t decimalSeparator
     return lines;
 }
 
-// A limit the pilot wrote is a whole number already, which needs no rounding: its digits go
-// straight in.
 void AppendFeet(std::wstring& text, double feet, wchar_t decimalSeparator) {
-    if (feet != std::trunc(feet) || std::fabs(feet) >= 1e15) {
-        text += FormatFixed(feet, 0, decimalSeparator);
-        return;
-    }
-    // Written from the end, then appended at once.
-    wchar_t digits[24];
-    wchar_t* first = std::end(digits);
-    for (auto rest = static_cast<std::uint64_t>(std::fabs(feet));
-         rest > 0 || first == std::end(digits); rest /= 10)
-        *--first = static_cast<wchar_t>(L'0' + rest % 10);
-    if (feet < 0)
-        *--first = L'-';
-    text.append(first, std::end(digits));
+    AppendAltitude(text, feet, {decimalSeparator, kClassicUnits});
 }
 
 std::wstring FeetText(double feet, wchar_t decimalSeparator) {
-    std::wstring text;
-    AppendFeet(text, feet, decimalSeparator);
-    return text;
+    return AltitudeText(feet, {decimalSeparator, kClassicUnits});
 }
 
 std::wstring ConstraintWords(std::optional<double> lower, std::optional<double> upper,
                              wchar_t decimalSeparator) {
+    return ConstraintWords(lower, upper, Notation{decimalSeparator, kClassicUnits});
+}
+
+std::wstring ConstraintWords(std::optional<double> lower, std::optional<double> upper,
+                             const Notation& notation, std::optional<int> lowerLevel,
+                             std::optional<int> upperLevel) {
     std::wstring words;
     words.reserve(32);
-    if (lower && upper && *lower == *upper) {
+    // A metric level is named as cleared, with the feet it is flown at beside it.
+    const auto append = [&](double feet, std::optional<int> level) {
+        if (!level) {
+            AppendAltitude(words, feet, notation);
+            return;
+        }
+        words += MetricLevelName(*level);
+        words += L" (";
+        AppendAltitude(words, feet, {notation.decimalSeparator, kClassicUnits});
+        words += L" ft)";
+    };
+    if (lower && upper && *lower == *upper && lowerLevel == upperLevel) {
         words.append(L"at ");
-        AppendFeet(words, *lower, decimalSeparator);
+        append(*lower, lowerLevel);
     } else if (lower && upper) {
         words.append(L"between ");
-        AppendFeet(words, *lower, decimalSeparator);
+        append(*lower, lowerLevel);
         words.append(L" and ");
-        AppendFeet(words, *upper, decimalSeparator);
+        append(*upper, upperLevel);
     } else if (lower) {
         words.append(L"at or above ");
-        AppendFeet(words, *lower, decimalSeparator);
+        append(*lower, lowerLevel);
     } else {
         words.append(L"at or below ");
-        AppendFeet(words, upper.value_or(0), decimalSeparator);
+        append(upper.value_or(0), upperLevel);
     }
     return words;
 }

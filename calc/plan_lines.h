@@ -1,6 +1,8 @@
 // The pilot's constraint lines, one a line, and the words the plan says of a constraint.
 #pragma once
 
+#include "calc/units.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -17,13 +19,18 @@ inline constexpr std::size_t kLongestQuotedWord = 20;
 inline constexpr std::size_t kLongestFixName = 12;
 
 // One constraint as the pilot wrote it: "ROBIN 60 15000B" is ROBIN, 60 NM from the fix (the
-// same fix and DME station as Miles Remaining), at or below 15000 ft.
+// same fix and DME station as Miles Remaining), at or below 15000 ft. Distances and altitudes
+// are read in the chosen units and held in NM and feet.
 struct PlanConstraint {
     std::wstring fix;            // empty when the line names none
     std::wstring distanceText;   // as typed, for the list and the status line
     double miles = 0;            // above 0
     std::optional<double> lower; // feet: at or above
     std::optional<double> upper; // feet: at or below; "at" is both the same
+    // The metric flight level a limit was written as, in metres (S0840 is 8400), so that the
+    // words name it beside the feet flown.
+    std::optional<int> lowerLevel;
+    std::optional<int> upperLevel;
 };
 
 // The lines of the constraints box, blank lines skipped, words parted by any Unicode space. A
@@ -34,11 +41,16 @@ struct ConstraintLines {
     std::vector<PlanConstraint> constraints; // in the order written
     std::wstring error;
 };
-ConstraintLines ReadConstraints(std::wstring_view text, wchar_t decimalSeparator);
+ConstraintLines ReadConstraints(std::wstring_view text, wchar_t decimalSeparator,
+                                const Units& units = kClassicUnits);
 
-// "at 15000", "at or above 8000", "at or below 15000", "between 11000 and 13000".
+// "at 15000", "at or above 8000", "at or below 15000", "between 11000 and 13000", in the
+// altitude unit; a metric level by its name and the feet flown: "at or below S0840 (27600 ft)".
 std::wstring ConstraintWords(std::optional<double> lower, std::optional<double> upper,
                              wchar_t decimalSeparator = L'.');
+std::wstring ConstraintWords(std::optional<double> lower, std::optional<double> upper,
+                             const Notation& notation, std::optional<int> lowerLevel = {},
+                             std::optional<int> upperLevel = {});
 
 // Whole feet, rounded as the profile rounds, after `text`.
 void AppendFeet(std::wstring& text, double feet, wchar_t decimalSeparator);

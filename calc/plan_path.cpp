@@ -69,7 +69,8 @@ public:
                 continue;
             if (c.conflicting) {
                 c.note = L"conflicting limits";
-                c.unable = L"Unable: conflicting limits at " + c.distanceText + L" NM";
+                c.unable = L"Unable: conflicting limits at " + c.distanceText + L" " +
+                           DistanceUnitName(rules_.notation.units);
                 continue;
             }
             if (c.miles <= path_.Last().miles)
@@ -153,7 +154,7 @@ private:
     // Level at the upper limit from where the planned path meets it out to the constraint.
     void Hold(PathConstraint& c) {
         if (*c.upper < path_.Last().feet - kFeetTolerance) {
-            c.Unable(L"would need a climb", rules_.decimalSeparator, false);
+            c.Unable(L"would need a climb", rules_.notation, false);
             return;
         }
         // A limit a hair below the last corner is held at the corner: never a fall outward.
@@ -161,7 +162,7 @@ private:
         const double downAgain = path_.Reaches(level);
         path_.Add({downAgain, level});
         path_.Add({c.miles, level});
-        c.note = L"binds; down again at " + FormatFixed(downAgain, 1, rules_.decimalSeparator);
+        c.note = L"binds; down again at " + DistanceText(downAgain, rules_.notation);
     }
 
     // A piece from the last corner up to the lower limit at `constraints[index]`, with the
@@ -188,10 +189,10 @@ private:
                 constraints[bend].note = L"binds";
         c.note = L"binds";
         if (piece.steepest > limit)
-            c.Unable(NeedsAngle(piece.steepest, limit, rules_.decimalSeparator),
-                     rules_.decimalSeparator);
+            c.Unable(NeedsAngle(piece.steepest, limit, rules_.notation.decimalSeparator),
+                     rules_.notation);
         else if (missed)
-            c.Unable(L"no room for the slow-down", rules_.decimalSeparator);
+            c.Unable(L"no room for the slow-down", rules_.notation);
     }
 
     // The piece bent at the upper limit of any nearer constraint it would pass above, the
@@ -257,7 +258,7 @@ private:
 
 // Every constraint ahead against the finished path.
 void Check(std::vector<PathConstraint>& constraints, const PlanPath& path,
-           wchar_t decimalSeparator) {
+           const Notation& notation) {
     for (PathConstraint& c : constraints) {
         if (!c.ahead || !c.unable.empty())
             continue;
@@ -265,7 +266,7 @@ void Check(std::vector<PathConstraint>& constraints, const PlanPath& path,
         const bool low = c.lower && feet < *c.lower - kFeetTolerance;
         const bool high = c.upper && feet > *c.upper + kFeetTolerance;
         if (low || high) {
-            c.Unable(L"not met (" + FeetText(feet, decimalSeparator) + L")", decimalSeparator);
+            c.Unable(L"not met (" + AltitudeText(feet, notation) + L")", notation);
             continue;
         }
         const auto at = [feet](std::optional<double> limit) {
@@ -335,7 +336,7 @@ BuiltPath BuildPath(std::vector<PathConstraint>& constraints, const PathRules& r
         second.Build(constraints);
         built = second.Finished();
     }
-    Check(constraints, built.path, rules.decimalSeparator);
+    Check(constraints, built.path, rules.notation);
     return built;
 }
 

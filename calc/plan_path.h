@@ -67,20 +67,24 @@ struct PathConstraint {
     std::wstring fix;          // every name written at this distance, joined by "/"
     std::wstring distanceText; // the first line's, as typed
     double miles = 0;
-    std::optional<double> lower; // the highest lower limit written here
-    std::optional<double> upper; // the lowest upper limit written here
+    std::optional<double> lower;   // the highest lower limit written here
+    std::optional<double> upper;   // the lowest upper limit written here
+    std::optional<int> lowerLevel; // the metric levels those were written as, in metres
+    std::optional<int> upperLevel;
     bool conflicting = false;
     bool ahead = false; // at or nearer the fix than the aircraft
     std::wstring note;
     std::wstring unable; // the status's words when it cannot be met
 
     // The name, or the distance when it has none: "ROBIN/LIZZI", "30 NM".
-    std::wstring Label() const;
+    std::wstring Label(const Units& units) const;
+    // Its limits' words: "at or below 15000".
+    std::wstring Words(const Notation& notation) const;
     // Both, as the status names it: "ROBIN at or below 15000".
-    std::wstring Named(wchar_t decimalSeparator) const;
+    std::wstring Named(const Notation& notation) const;
     // The first reason stands: the note beside it and the status's words, which name the
     // constraint with its words unless the reason says enough without them.
-    void Unable(std::wstring why, wchar_t decimalSeparator, bool withWords = true);
+    void Unable(std::wstring why, const Notation& notation, bool withWords = true);
 };
 
 std::vector<PathConstraint> MergeConstraints(std::vector<PlanConstraint> read,
@@ -94,7 +98,7 @@ struct PathRules {
     double rise;                         // feet per NM at the planned angle
     double steepestAngle;                // degrees
     std::optional<double> slowDownMiles; // the level piece's length, when it is to be flown
-    wchar_t decimalSeparator;
+    Notation notation;
 };
 
 struct BuiltPath {

@@ -30,9 +30,17 @@ bool FigureText(const std::wstring& text, int decimals, wchar_t separator) {
     return text.empty() || text == L"climb" || Fixed(text, decimals, separator);
 }
 
-bool StartDownIn(const std::wstring& text, wchar_t separator) {
-    if (text.starts_with(L"late by ") && text.ends_with(L" NM"))
-        return Fixed(std::wstring_view(text).substr(8, text.size() - 11), 1, separator);
+// A rate: whole ft/min, or m/s to a tenth.
+bool RateText(const std::wstring& text, const Units& units, wchar_t separator) {
+    const int decimals = units.vertical == VerticalUnit::metresPerSecond ? 1 : 0;
+    return FigureText(text, decimals, separator);
+}
+
+bool StartDownIn(const std::wstring& text, const Units& units, wchar_t separator) {
+    const std::wstring unit = std::wstring(L" ") + DistanceUnitName(units);
+    if (text.starts_with(L"late by ") && text.ends_with(unit))
+        return Fixed(std::wstring_view(text).substr(8, text.size() - 8 - unit.size()), 1,
+                     separator);
     return FigureText(text, 1, separator);
 }
 
@@ -45,10 +53,20 @@ bool MinutesSeconds(const std::wstring& text) {
            text[colon + 1] <= L'5';
 }
 
+// The units from the first byte's bits above the separator's, so that every seed written before
+// there were units reads as it did and also tries the others.
+Units UnitsOf(const std::uint8_t* data, std::size_t size) {
+    const unsigned bits = size > 0 ? data[0] >> 1 : 0;
+    return {bits & 1 ? AltitudeUnit::metres : AltitudeUnit::feet,
+            bits & 2 ? DistanceUnit::kilometres : DistanceUnit::nauticalMiles,
+            bits & 4 ? VerticalUnit::metresPerSecond : VerticalUnit::feetPerMinute};
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     tarnwick::fuzz::FuzzInput input(data, size);
+    const Units units = UnitsOf(data, size);
     const wchar_t separator = input.Separator();
     MapFieldTexts texts;
     DescentCalculator calculator(texts, separator);
@@ -73,13 +91,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(rate == L"0" || Fixed(rate, 1, separator)); // "0" until it is first worked out
     }
     const std::wstring angle = input.Text();
-    const Profile profile = ProfileFromFields(texts, angle, separator);
+    const Profile profile = ProfileFromFields(texts, angle, separator, {}, units);
     const ProfileTexts& figures = profile.texts;
     Check(FigureText(figures.pathAngle, 1, separator));
-    Check(FigureText(figures.exactRate, 0, separator));
-    Check(FigureText(figures.plannedRate, 0, separator) && figures.plannedRate != L"climb");
+    Check(RateText(figures.exactRate, units, separator));
+    Check(RateText(figures.plannedRate, units, separator) && figures.plannedRate != L"climb");
     Check(FigureText(figures.topOfDescent, 1, separator));
-    Check(StartDownIn(figures.startDownIn, separator));
+    Check(StartDownIn(figures.startDownIn, units, separator));
     Check(figures.late == figures.startDownIn.starts_with(L"late by "));
     Check(MinutesSeconds(figures.startDownTime));
     return 0;

@@ -87,10 +87,20 @@ void CheckScene(const Plan& plan, tarnwick::fuzz::FuzzInput& input, wchar_t sepa
     Check(!scene.description.empty() || plan.texts.status.empty());
 }
 
+// The units from the first byte's bits above the separator's, so that every seed written before
+// there were units reads as it did and also tries the others.
+Units UnitsOf(const std::uint8_t* data, std::size_t size) {
+    const unsigned bits = size > 0 ? data[0] >> 1 : 0;
+    return {bits & 1 ? AltitudeUnit::metres : AltitudeUnit::feet,
+            bits & 2 ? DistanceUnit::kilometres : DistanceUnit::nauticalMiles,
+            bits & 4 ? VerticalUnit::metresPerSecond : VerticalUnit::feetPerMinute};
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     tarnwick::fuzz::FuzzInput input(data, size);
+    const Units units = UnitsOf(data, size);
     const wchar_t separator = input.Separator();
     const bool slowDown = input.Byte() % 2 == 0;
     ProfileInputs inputs;
@@ -101,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     inputs.pathAngle = Value(input, 12);
     const std::wstring lines = input.Text();
 
-    const Plan plan = WorkOutPlan(inputs, lines, slowDown, separator);
+    const Plan plan = WorkOutPlan(inputs, lines, slowDown, separator, units);
     CheckScene(plan, input, separator);
     const std::vector<PathPoint>& path = plan.path;
     for (std::size_t i = 1; i < path.size(); ++i) {
@@ -111,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (plan.texts.status != L"Plan met" || path.empty())
         return 0;
     const double rise = kFeetPerNauticalMile * std::tan(*inputs.pathAngle * 3.14159265358979 / 180);
-    for (const PlanConstraint& c : ReadConstraints(lines, separator).constraints) {
+    for (const PlanConstraint& c : ReadConstraints(lines, separator, units).constraints) {
         if (c.miles > *inputs.milesRemaining)
             continue; // passed
         const double feet = FeetOn(path, c.miles, rise);

@@ -35,7 +35,9 @@ public:
     bool Live() const { return live_->load(); }
 
 private:
-    std::shared_ptr<std::atomic<bool>> live_ = std::make_shared<std::atomic<bool>>(true);
+    // Not make_shared: without RTTI it brings the C++ runtime's thread-safe statics and with them
+    // the pthreads emulation, some 25 KB of the shipped exe.
+    std::shared_ptr<std::atomic<bool>> live_{new std::atomic<bool>(true)};
 };
 
 } // namespace tarnwick

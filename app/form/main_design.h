@@ -107,6 +107,7 @@ enum class MenuId : int {
     mnuProfile,
     mnuFollow,
     mnuPlan,
+    mnuUnits,
     mnuCopyPicture, // no item: the plan window's Ctrl+Shift+C, beside its picture's own menu
 };
 

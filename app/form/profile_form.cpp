@@ -58,11 +58,20 @@ void SavePathAngle(SettingsStore& store, const std::wstring& pathAngle) {
 }
 
 ProfileInputs ProfileInputsFromFields(const FieldTexts& texts, const std::wstring& pathAngle,
-                                      wchar_t decimalSeparator, const SimAside& aside) {
+                                      wchar_t decimalSeparator, const SimAside& aside,
+                                      const Units& units) {
     const ProfileInputTexts inputTexts{
         texts.Text(Field::txtAltitudeNow), texts.Text(Field::txtAltitudeTarget),
         texts.Text(Field::txtSpeed), texts.Text(Field::txtMilesRemaining), pathAngle};
     ProfileInputs inputs = ReadProfileInputs(inputTexts, decimalSeparator);
+    const auto inside = [&units](std::optional<double>& value, double (*of)(double, const Units&)) {
+        if (value)
+            value = of(*value, units);
+    };
+    inside(inputs.altitudeNow, FeetOf);
+    inside(inputs.altitudeTarget, FeetOf);
+    inside(inputs.speed, KnotsOf);
+    inside(inputs.milesRemaining, MilesOf);
     if (aside.groundSpeed)
         inputs.speed = aside.groundSpeed;
     if (aside.miles)
@@ -71,14 +80,15 @@ ProfileInputs ProfileInputsFromFields(const FieldTexts& texts, const std::wstrin
 }
 
 Profile ProfileFromFields(const FieldTexts& texts, const std::wstring& pathAngle,
-                          wchar_t decimalSeparator, const SimAside& aside) {
-    return ProfileOf(ProfileInputsFromFields(texts, pathAngle, decimalSeparator, aside),
-                     decimalSeparator);
+                          wchar_t decimalSeparator, const SimAside& aside, const Units& units) {
+    return ProfileOf(ProfileInputsFromFields(texts, pathAngle, decimalSeparator, aside, units),
+                     decimalSeparator, units);
 }
 
-Profile ProfileOf(const ProfileInputs& inputs, wchar_t decimalSeparator) {
+Profile ProfileOf(const ProfileInputs& inputs, wchar_t decimalSeparator, const Units& units) {
     const ProfileFigures figures = ComputeProfile(inputs);
-    Profile profile{FormatProfile(figures, decimalSeparator), std::nullopt, std::nullopt};
+    Profile profile{FormatProfile(figures, Notation{decimalSeparator, units}), std::nullopt,
+                    std::nullopt};
     if (figures.startDownSeconds.kind == ProfileFigure::Kind::number)
         profile.secondsToStartDown = figures.startDownSeconds.value;
     if (figures.startDownMiles.kind == ProfileFigure::Kind::number)

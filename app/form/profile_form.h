@@ -53,12 +53,18 @@ struct Profile {
     // target, an input missing).
     std::optional<double> topOfDescentMiles;
 };
-Profile ProfileOf(const ProfileInputs& inputs, wchar_t decimalSeparator);
+// The boxes are read in the chosen units and the figures shown in them; the simulator's own
+// figures are knots and NM already.
+Profile ProfileOf(const ProfileInputs& inputs, wchar_t decimalSeparator,
+                  const Units& units = kClassicUnits);
 Profile ProfileFromFields(const FieldTexts& texts, const std::wstring& pathAngle,
-                          wchar_t decimalSeparator, const SimAside& aside = {});
-// The numbers the profile works from, as above: the descent plan works from the same.
+                          wchar_t decimalSeparator, const SimAside& aside = {},
+                          const Units& units = kClassicUnits);
+// The numbers the profile works from, as above, in ft, kt and NM: the descent plan works from
+// the same.
 ProfileInputs ProfileInputsFromFields(const FieldTexts& texts, const std::wstring& pathAngle,
-                                      wchar_t decimalSeparator, const SimAside& aside = {});
+                                      wchar_t decimalSeparator, const SimAside& aside = {},
+                                      const Units& units = kClassicUnits);
 
 // The status line's note for a planned angle that is a number outside the accepted angles;
 // empty for any other text (an empty box means the default angle).

@@ -2,17 +2,25 @@
 // point the panel and the cues take.
 #include "app/presenter/descent_presenter.h"
 
+#include "app/form/units_form.h"
+
 namespace tarnwick {
 
-DescentFigures PresentDescent(const FieldTexts& classic, const DescentInputs& inputs) {
+DescentFigures PresentDescent(const FieldTexts& classic, const DescentInputs& inputs,
+                              const UnitsInUse& units) {
     // The boxes are read once: the profile and the plan work from the same numbers.
-    const ProfileInputs numbers =
-        ProfileInputsFromFields(classic, inputs.pathAngle, inputs.decimalSeparator, inputs.aside);
-    const Profile profile = ProfileOf(numbers, inputs.decimalSeparator);
+    const ProfileInputs numbers = ProfileInputsFromFields(
+        classic, inputs.pathAngle, inputs.decimalSeparator, inputs.aside, units.units);
+    const Profile profile = ProfileOf(numbers, inputs.decimalSeparator, units.units);
     DescentFigures figures;
+    figures.units = units.units;
     figures.profile = profile.texts;
-    figures.plan =
-        WorkOutPlan(numbers, inputs.constraints, inputs.slowDown, inputs.decimalSeparator);
+    figures.plan = WorkOutPlan(numbers, inputs.constraints, inputs.slowDown,
+                               inputs.decimalSeparator, units.units);
+    // Lines written in the old units now read in the new: the pilot is told until he edits them.
+    if (units.changedSinceLines &&
+        inputs.constraints.find_first_not_of(L" \t\r\n") != std::wstring::npos)
+        figures.plan.texts.status = UnitsChangedNote(units.units);
     figures.planned = figures.plan.hasFigures;
     if (!figures.planned) {
         // Without constraints the plan's path is the profile's: its height above it stands.
@@ -35,6 +43,10 @@ StartDownLabels StartDownLabelsFor(bool planned) {
         return {L"Top of descent before fix, plan (NM)", L"Start down in, plan (NM)",
                 L"Start down in, plan (min:s)"};
     return {L"Top of descent before fix (NM)", L"Start down in (NM)", L"Start down in (min:s)"};
+}
+
+SceneUnits ScaleOf(const Units& units) {
+    return {FeetOf(1, units), MilesOf(1, units), AltitudeUnitName(units), DistanceUnitName(units)};
 }
 
 } // namespace tarnwick

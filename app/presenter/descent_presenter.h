@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/form/profile_form.h"
+#include "app/picture/profile_scene.h"
 #include "calc/descent_plan.h"
 #include "calc/field_texts.h"
 
@@ -19,6 +20,13 @@ struct DescentInputs {
     std::wstring constraints;
     bool slowDown = false;
     wchar_t decimalSeparator = L'.';
+};
+
+// The units the boxes and the lines are read in and every figure is shown in.
+struct UnitsInUse {
+    Units units;
+    // They changed since the plan's lines were last edited: its status says so.
+    bool changedSinceLines = false;
 };
 
 // Where the aircraft starts down: the plan's point when the plan has figures, else the
@@ -38,9 +46,11 @@ struct DescentFigures {
     bool planned = false; // the panel's labels then say "plan"
     Plan plan;
     StartDownPoint startDown;
+    Units units; // those every text above is in
 };
 
-DescentFigures PresentDescent(const FieldTexts& classic, const DescentInputs& inputs);
+DescentFigures PresentDescent(const FieldTexts& classic, const DescentInputs& inputs,
+                              const UnitsInUse& units = {});
 
 // The panel's labels that name whose figures they are.
 struct StartDownLabels {
@@ -49,5 +59,9 @@ struct StartDownLabels {
     const wchar_t* startDownTime;
 };
 StartDownLabels StartDownLabelsFor(bool planned);
+
+// The chosen altitude and distance units as the plan's picture draws its figures (ft and NM) in
+// them: so many feet or NM make one unit shown, and its name.
+SceneUnits ScaleOf(const Units& units);
 
 } // namespace tarnwick

@@ -2,7 +2,7 @@
 #include "app/simulator/follow.h"
 
 #include "calc/number_text.h"
-#include "calc/plan_lines.h"
+#include "calc/units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +15,9 @@ constexpr SimValue kFollowed[] = {SimValue::Speed, SimValue::Altitude, SimValue:
 
 } // namespace
 
-FollowReading FollowBatch(FSFunctions& sim, const SimSources& sources, wchar_t decimalSeparator) {
+FollowReading FollowBatch(FSFunctions& sim, const SimSources& sources, wchar_t decimalSeparator,
+                          const Units& units) {
+    const Notation notation{decimalSeparator, units};
     FollowReading reading;
     const BatchReading batch = ReadInOneBatch(sim, kFollowed, sources);
     reading.ok = batch.ok;
@@ -25,14 +27,14 @@ FollowReading FollowBatch(FSFunctions& sim, const SimSources& sources, wchar_t d
         return reading;
     }
     for (const RawValue& value : batch.values) {
-        if (auto box = BoxTextOf(value, decimalSeparator))
+        if (auto box = BoxTextOf(value, decimalSeparator, units))
             reading.inputs.push_back(std::move(*box));
         if (const auto knots = GroundSpeedKnotsOf(value)) {
             reading.groundSpeedKnots = knots;
-            reading.groundSpeed = FormatFixed(*knots, 0, decimalSeparator);
+            reading.groundSpeed = SpeedFigureText(*knots, notation);
         }
         if (const auto feetPerMinute = VerticalSpeedOf(value))
-            reading.verticalSpeed = FormatFixed(*feetPerMinute, 0, decimalSeparator);
+            reading.verticalSpeed = VerticalText(*feetPerMinute, notation);
     }
     return reading;
 }
@@ -105,8 +107,9 @@ void DescentCue::ClearLine() {
     line_ = Cue::None;
 }
 
-bool OffPathCue::Update(std::optional<double> abovePathFeet, bool cuesOn) {
+bool OffPathCue::Update(std::optional<double> abovePathFeet, bool cuesOn, const Units& units) {
     cuesOn_ = cuesOn;
+    units_ = units;
     const bool wasOff = off_;
     if (!abovePathFeet || !std::isfinite(*abovePathFeet)) {
         off_ = false;
@@ -121,8 +124,8 @@ bool OffPathCue::Update(std::optional<double> abovePathFeet, bool cuesOn) {
 std::optional<std::wstring> OffPathCue::Line() const {
     if (!off_ || !cuesOn_)
         return std::nullopt;
-    return L"Following: " + FeetText(std::abs(feet_), L'.') +
-           (feet_ > 0 ? L" ft above the path" : L" ft below the path");
+    return L"Following: " + AltitudeText(std::abs(feet_), {L'.', units_}) + L" " +
+           AltitudeUnitName(units_) + (feet_ > 0 ? L" above the path" : L" below the path");
 }
 
 std::wstring CueStatus(DescentCue::Cue cue) {

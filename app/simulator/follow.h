@@ -5,6 +5,7 @@
 
 #include "app/simulator/sim_reading.h"
 #include "calc/field_texts.h"
+#include "calc/units.h"
 #include "simlink/fs_functions.h"
 
 #include <chrono>
@@ -23,12 +24,14 @@ struct FollowReading {
     std::wstring linkText;       // the failed step's prefix and the result's text
     std::vector<BoxText> inputs; // speed (if a source), altitude, miles (if a source)
     std::optional<double> groundSpeedKnots;
-    std::wstring groundSpeed;   // whole knots
-    std::wstring verticalSpeed; // whole feet per minute
+    std::wstring groundSpeed;   // whole knots or km/h
+    std::wstring verticalSpeed; // whole feet per minute, or metres per second to a tenth
 };
 
-// On the link's thread: the chosen sources, the altitude and the two speeds in one request.
-FollowReading FollowBatch(FSFunctions& sim, const SimSources& sources, wchar_t decimalSeparator);
+// On the link's thread: the chosen sources, the altitude and the two speeds in one request, the
+// texts in the chosen units.
+FollowReading FollowBatch(FSFunctions& sim, const SimSources& sources, wchar_t decimalSeparator,
+                          const Units& units = kClassicUnits);
 
 // The inputs whose text would change: nothing is assigned, recalculated or stored otherwise.
 std::vector<BoxText> ChangedInputs(const FieldTexts& texts, const std::vector<BoxText>& inputs);
@@ -102,8 +105,10 @@ public:
     static constexpr double kBackFeet = 200;
 
     // Once a batch: the feet above the path (negative below), nothing before the top of descent
-    // or without a path. True when the cue is to be given now.
-    bool Update(std::optional<double> abovePathFeet, bool cuesOn);
+    // or without a path. True when the cue is to be given now. Its words name the height in the
+    // chosen altitude unit; the limits stay 500 and 200 ft.
+    bool Update(std::optional<double> abovePathFeet, bool cuesOn,
+                const Units& units = kClassicUnits);
     bool Off() const { return off_; }
     // The status's words while it lasts with cues on: "Following: 600 ft above the path".
     std::optional<std::wstring> Line() const;
@@ -112,6 +117,7 @@ private:
     bool off_ = false;
     bool cuesOn_ = false;
     double feet_ = 0;
+    Units units_;
 };
 
 // What the status line's first line says for a cue while following.
@@ -168,8 +174,9 @@ public:
                         std::optional<double> secondsToStartDown, bool cuesOn,
                         Clock::time_point now);
     // Likewise, the height above the path: true when the aircraft has just strayed from it.
-    bool OffPathCueDue(std::optional<double> abovePathFeet, bool cuesOn) {
-        return offPath_.Update(abovePathFeet, cuesOn);
+    bool OffPathCueDue(std::optional<double> abovePathFeet, bool cuesOn,
+                       const Units& units = kClassicUnits) {
+        return offPath_.Update(abovePathFeet, cuesOn, units);
     }
     // While following: the aircraft is too far off the path, until it is back within 200 ft.
     bool OffPath() const { return following_ && offPath_.Off(); }

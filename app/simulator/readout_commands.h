@@ -15,11 +15,11 @@ using AssignReading = std::function<void(const BoxText& box)>;
 // speed's box has changed before the altitude is read. A read that fails leaves its box alone:
 // its message boxes say what failed.
 void ReadSpeedAndAltitude(FSFunctions& sim, SpeedOption option, wchar_t decimalSeparator,
-                          const AssignReading& assign);
+                          const AssignReading& assign, const Units& units = kClassicUnits);
 
 // The miles to the chosen DME, as whole miles when the text is a number; nothing without a
 // choice, and nothing when the read fails.
 void ReadDistance(FSFunctions& sim, DistanceOption option, wchar_t decimalSeparator,
-                  const AssignReading& assign);
+                  const AssignReading& assign, const Units& units = kClassicUnits);
 
 } // namespace tarnwick

@@ -59,11 +59,35 @@ std::optional<double> DistanceAsRead(std::wstring_view simText) {
     return std::nullopt;
 }
 
-std::wstring DistanceTextForBox(std::wstring_view simText, wchar_t decimalSeparator) {
+std::wstring DistanceTextForBox(std::wstring_view simText, wchar_t decimalSeparator,
+                                const Units& units) {
     // A number too large for a double has no whole miles to show: the text stays as it came.
     if (const auto miles = DistanceAsRead(simText))
-        return FormatFixed(*miles, 0, decimalSeparator);
+        return FormatFixed(DistanceOf(*miles, units), 0, decimalSeparator);
     return std::wstring(BoxPart(simText));
+}
+
+std::wstring SpeedReadText(std::int32_t speedTimes128, const Units& units,
+                           wchar_t decimalSeparator) {
+    if (units.distance == DistanceUnit::nauticalMiles)
+        return SpeedText(speedTimes128);
+    return FormatFixed(SpeedOf(speedTimes128 / 128.0, units), 0, decimalSeparator);
+}
+
+std::wstring SpeedTextForBox(std::wstring_view simText, const Units& units,
+                             wchar_t decimalSeparator) {
+    if (units.distance == DistanceUnit::nauticalMiles)
+        return SimTextForBox(simText, decimalSeparator);
+    const auto knots = ParseNumber(BoxPart(simText), kSimDecimalSeparator);
+    if (!knots || !std::isfinite(*knots))
+        return SimTextForBox(simText, decimalSeparator); // no number: shown as it came
+    return FormatFixed(SpeedOf(*knots, units), 0, decimalSeparator);
+}
+
+std::wstring AltitudeReadText(std::int32_t metres, const Units& units) {
+    if (units.altitude == AltitudeUnit::feet)
+        return AltitudeFeetText(metres);
+    return FormatWhole(metres);
 }
 
 } // namespace tarnwick

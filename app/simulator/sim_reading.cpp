@@ -126,23 +126,27 @@ BatchReading ReadInOneBatch(FSFunctions& sim, std::span<const SimValue> names,
     return reading;
 }
 
-std::optional<BoxText> BoxTextOf(const RawValue& value, wchar_t decimalSeparator) {
+std::optional<BoxText> BoxTextOf(const RawValue& value, wchar_t decimalSeparator,
+                                 const Units& units) {
     const std::int32_t* number = NumberOf(value);
     const std::wstring* text = TextOf(value);
     switch (value.name) {
     case SimValue::Speed:
         if (number)
-            return BoxText{Field::txtSpeed, SpeedText(*number), std::nullopt};
+            return BoxText{Field::txtSpeed, SpeedReadText(*number, units, decimalSeparator),
+                           std::nullopt};
         if (text)
-            return BoxText{Field::txtSpeed, SimTextForBox(*text, decimalSeparator), std::nullopt};
+            return BoxText{Field::txtSpeed, SpeedTextForBox(*text, units, decimalSeparator),
+                           std::nullopt};
         break;
     case SimValue::Altitude:
         if (number)
-            return BoxText{Field::txtAltitudeNow, AltitudeFeetText(*number), std::nullopt};
+            return BoxText{Field::txtAltitudeNow, AltitudeReadText(*number, units), std::nullopt};
         break;
     case SimValue::Distance:
         if (text)
-            return BoxText{Field::txtMilesRemaining, DistanceTextForBox(*text, decimalSeparator),
+            return BoxText{Field::txtMilesRemaining,
+                           DistanceTextForBox(*text, decimalSeparator, units),
                            DistanceAsRead(*text)};
         break;
     case SimValue::GroundSpeed:

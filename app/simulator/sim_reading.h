@@ -3,6 +3,7 @@
 #pragma once
 
 #include "calc/field_texts.h"
+#include "calc/units.h"
 #include "simlink/fs_functions.h"
 #include "simlink/link_contract.h"
 #include "simlink/link_result.h"
@@ -67,8 +68,10 @@ struct BoxText {
     std::wstring text;
     std::optional<double> exactMiles;
 };
-// Nothing for a value that was not read or that fills no box (the two speeds now).
-std::optional<BoxText> BoxTextOf(const RawValue& value, wchar_t decimalSeparator);
+// Nothing for a value that was not read or that fills no box (the two speeds now). The texts are
+// in the chosen units; the exact miles stay NM.
+std::optional<BoxText> BoxTextOf(const RawValue& value, wchar_t decimalSeparator,
+                                 const Units& units = kClassicUnits);
 
 // Knots and feet per minute from the simulator's two speeds; nothing for another value.
 std::optional<double> GroundSpeedKnotsOf(const RawValue& value);

@@ -20,9 +20,13 @@ constexpr DWORD kExStyle = 0;
 
 MainWindow::MainWindow(SettingsStore& store, DecimalSeparatorSource decimalSeparator,
                        HighContrastSource highContrast)
-    : inputs_(texts_, store, decimalSeparator()), panel_(store, decimalSeparator(), highContrast),
-      plan_(store, std::move(highContrast)), separatorSource_(std::move(decimalSeparator)),
-      decimalSeparator_(separatorSource_()) {}
+    : store_(store), inputs_(texts_, store, decimalSeparator()),
+      panel_(store, decimalSeparator(), highContrast), plan_(store, std::move(highContrast)),
+      separatorSource_(std::move(decimalSeparator)), decimalSeparator_(separatorSource_()),
+      units_(LoadUnits(store)) {
+    panel_.SetUnits(units_);
+    plan_.SetUnits(units_);
+}
 
 // The window goes first, then the link's thread is joined: a send that is stalled keeps the
 // process a little longer, never a window on the screen.

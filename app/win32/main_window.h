@@ -3,6 +3,7 @@
 
 #include "app/form/main_design.h"
 #include "app/form/remembered_inputs.h"
+#include "app/form/units_form.h"
 #include "app/presenter/descent_presenter.h"
 #include "app/simulator/follow.h"
 #include "app/simulator/readout_commands.h"
@@ -69,6 +70,11 @@ public:
     bool IsSelected(ControlId option) const;
     // Puts a text in an input box as a user's change would: recalculates, then stores it.
     void SetInputText(Field input, const std::wstring& text);
+    // The units the boxes are read in and the figures shown in.
+    const Units& UnitsChosen() const { return units_; }
+    // As OK in the Units dialog does: the inputs carried over, the labels and figures in the
+    // new units, the choice remembered.
+    void ChangeUnits(const Units& units);
 
     static constexpr const wchar_t* kClassName = L"TarnwickMain";
 
@@ -96,6 +102,7 @@ private:
     void mnuExit_Click();
     void mnuAbout_Click();
     void mnuProfile_Click();
+    void mnuUnits_Click();
     // Whether the foreground window is one of Tarnwick's own: only then may it move the focus.
     static bool TarnwickActive();
 
@@ -172,7 +179,7 @@ private:
     void OnFollowTimer();
     void RequestBatch() override;
     void CloseLink() override;
-    void OnFollowReading(const FollowReading& reading);
+    void OnFollowReading(const FollowReading& reading, const Units& units);
     void ScheduleFollow();
     void ShowFollowStatus();
     void FollowPeriodChanged();
@@ -180,6 +187,7 @@ private:
     void GiveCue(); // a sound, and the taskbar button flashing while Tarnwick is not in front
     void FlashTaskBarButton();
 
+    SettingsStore& store_;
     EditFieldTexts texts_;
     RememberedInputs inputs_;
     ProfilePanel panel_;
@@ -190,6 +198,9 @@ private:
     };
     DecimalSeparatorSource separatorSource_;
     wchar_t decimalSeparator_;
+    Units units_;
+    // The plan's lines as they stood when the units last changed, until they are edited.
+    std::optional<std::wstring> linesAtUnitsChange_;
     // The simulator link; its boxes are owned by the window once it exists.
     WinLinkPort linkPort_;
     WinMessageBox messageBox_;
@@ -208,6 +219,7 @@ private:
     std::size_t figuresWorkedOut_ = 0;
     bool figuresStale_ = false;
     bool assigningFromSimulator_ = false;
+    bool carryingOver_ = false; // the inputs' texts going to new units, the miles still the same
     // The focus at a read button's press, given back once, when its read ends.
     HWND focusBeforeRead_ = nullptr;
     int buttonReads_ = 0; // read-button reads not ended yet

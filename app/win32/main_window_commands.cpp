@@ -3,6 +3,7 @@
 #include "app/win32/main_window.h"
 
 #include "app/about/win32/about_dialog.h"
+#include "app/win32/units_dialog.h"
 
 #include <string_view>
 
@@ -32,6 +33,7 @@ const MainWindow::EventWiring MainWindow::kEvents[] = {
     {int(MenuId::mnuPlan), 0, &MainWindow::mnuPlan_Click},
     {int(MenuId::mnuCopyPicture), 0, &MainWindow::mnuCopyPicture_Click},
     {int(MenuId::mnuFollow), 0, &MainWindow::mnuFollow_Click},
+    {int(MenuId::mnuUnits), 0, &MainWindow::mnuUnits_Click},
     {int(ControlId::chkFollow), BN_CLICKED, &MainWindow::chkFollow_Click},
     {int(ControlId::txtFollowPeriod), EN_CHANGE, &MainWindow::FollowPeriodChanged},
 };
@@ -183,6 +185,11 @@ void MainWindow::mnuAbout_Click() {
 
 void MainWindow::mnuProfile_Click() {
     SetProfileShown(!panel_.Shown());
+}
+
+void MainWindow::mnuUnits_Click() {
+    if (const auto chosen = ChooseUnits(window_, units_))
+        ChangeUnits(*chosen);
 }
 
 } // namespace tarnwick

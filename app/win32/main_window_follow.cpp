@@ -61,10 +61,11 @@ void MainWindow::OnFollowTimer() {
 void MainWindow::RequestBatch() {
     const SimSources sources = SelectedSources();
     const wchar_t separator = decimalSeparator_;
-    auto reading = std::make_shared<FollowReading>();
-    Link().Post([sources, separator,
-                 reading](FSFunctions& sim) { *reading = FollowBatch(sim, sources, separator); },
-                replies_, [this, reading] { OnFollowReading(*reading); });
+    const Units units = units_;
+    std::shared_ptr<FollowReading> reading(new FollowReading); // as ReplyToken's, no make_shared
+    Link().Post([sources, separator, units, reading](
+                    FSFunctions& sim) { *reading = FollowBatch(sim, sources, separator, units); },
+                replies_, [this, reading, units] { OnFollowReading(*reading, units); });
 }
 
 void MainWindow::CloseLink() {
@@ -72,10 +73,11 @@ void MainWindow::CloseLink() {
         link_->Post([](FSFunctions& sim) { sim.CloseLink(); }, replies_, [] {});
 }
 
-void MainWindow::OnFollowReading(const FollowReading& reading) {
+void MainWindow::OnFollowReading(const FollowReading& reading, const Units& units) {
     const FollowController::Clock::time_point now = Now();
     if (follow_.BatchEnded(reading, now)) {
-        if (reading.ok) {
+        // A batch read in units no longer chosen fills nothing: the next comes in the new ones.
+        if (reading.ok && units == units_) {
             // The boxes keep their last values when it fails; the next try comes 5 s on. Every
             // box that moved is recalculated and stored as a user's change, and the figures are
             // worked out once for the whole batch.
@@ -92,7 +94,8 @@ void MainWindow::OnFollowReading(const FollowReading& reading) {
             EndChange();
             const bool startDown = follow_.Cue(startDown_.topOfDescentMiles, startDown_.seconds,
                                                panel_.CuesOn(), now) != DescentCue::Cue::None;
-            const bool offPath = follow_.OffPathCueDue(startDown_.abovePathFeet, panel_.CuesOn());
+            const bool offPath =
+                follow_.OffPathCueDue(startDown_.abovePathFeet, panel_.CuesOn(), units_);
             if (startDown || offPath)
                 GiveCue();
             plan_.SetOffPath(follow_.OffPath());

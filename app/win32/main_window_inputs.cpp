@@ -23,7 +23,7 @@ void MainWindow::Form_Load() {
 
 void MainWindow::InputChanged(Field input) {
     // Typed miles are the profile's distance again; the simulator's own come with its reads.
-    if (input == Field::txtMilesRemaining && !assigningFromSimulator_)
+    if (input == Field::txtMilesRemaining && !assigningFromSimulator_ && !carryingOver_)
         aside_.miles.reset();
     inputs_.InputChanged(input);
     FiguresChanged();
@@ -73,6 +73,34 @@ void MainWindow::SelectAllAgain(ControlId box) {
     HWND control = Control(box);
     if (control != nullptr && GetFocus() == control)
         SendMessageW(control, EM_SETSEL, 0, GetWindowTextLengthW(control));
+}
+
+// One change: the inputs carried over, the figures worked out once in the new units. The
+// simulator's exact miles stay, being NM whatever the box shows; the speeds shown while
+// following go blank until the next batch brings them in the new units, so that a label never
+// names a unit its figure is not in.
+void MainWindow::ChangeUnits(const Units& units) {
+    if (units == units_)
+        return;
+    const Units before = units_;
+    BeginChange();
+    carryingOver_ = true;
+    for (const Field input : {Field::txtMilesRemaining, Field::txtSpeed, Field::txtAltitudeNow,
+                              Field::txtAltitudeTarget})
+        if (const auto text =
+                CarriedOver(input, texts_.Text(input), before, units, decimalSeparator_))
+            SetInputText(input, *text);
+    carryingOver_ = false;
+    units_ = units;
+    SaveUnits(store_, units);
+    if (units.altitude != before.altitude || units.distance != before.distance)
+        linesAtUnitsChange_ = plan_.ConstraintsText();
+    panel_.SetUnits(units);
+    if (units.distance != before.distance || units.vertical != before.vertical)
+        panel_.ShowSpeeds(L"", L"");
+    plan_.SetUnits(units);
+    FiguresChanged();
+    EndChange();
 }
 
 // The speed, the altitude and the miles: the target altitude stays the pilot's to type.

@@ -37,9 +37,16 @@ void MainWindow::EndChange() {
 void MainWindow::Present() {
     figuresStale_ = false;
     ++figuresWorkedOut_;
-    DescentFigures figures =
-        PresentDescent(texts_, {panel_.PathAngleText(), aside_, plan_.ConstraintsText(),
-                                plan_.SlowDown(), decimalSeparator_});
+    std::wstring lines = plan_.ConstraintsText();
+    if (linesAtUnitsChange_ && *linesAtUnitsChange_ != lines)
+        linesAtUnitsChange_.reset(); // edited: read in the units they are now written in
+    UnitsInUse units;
+    units.units = units_;
+    units.changedSinceLines = linesAtUnitsChange_.has_value();
+    DescentFigures figures = PresentDescent(
+        texts_,
+        {panel_.PathAngleText(), aside_, std::move(lines), plan_.SlowDown(), decimalSeparator_},
+        units);
     startDown_ = figures.startDown;
     panel_.Show(std::move(figures.profile), figures.planned);
     plan_.Show(std::move(figures.plan), decimalSeparator_);

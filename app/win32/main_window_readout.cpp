@@ -12,16 +12,18 @@ namespace tarnwick {
 void MainWindow::btnReadFromFS_Click() {
     const SpeedOption option = SelectedSpeedOption();
     const wchar_t separator = decimalSeparator_;
-    StartRead([option, separator](FSFunctions& sim, const AssignReading& assign) {
-        ReadSpeedAndAltitude(sim, option, separator, assign);
+    const Units units = units_;
+    StartRead([option, separator, units](FSFunctions& sim, const AssignReading& assign) {
+        ReadSpeedAndAltitude(sim, option, separator, assign, units);
     });
 }
 
 void MainWindow::btnReadFSDistance_Click() {
     const DistanceOption option = SelectedDistanceOption();
     const wchar_t separator = decimalSeparator_;
-    StartRead([option, separator](FSFunctions& sim, const AssignReading& assign) {
-        ReadDistance(sim, option, separator, assign);
+    const Units units = units_;
+    StartRead([option, separator, units](FSFunctions& sim, const AssignReading& assign) {
+        ReadDistance(sim, option, separator, assign, units);
     });
 }
 
@@ -32,7 +34,7 @@ void MainWindow::StartRead(
     if (buttonReads_ > 0 || Following())
         return;
     ++buttonReads_;
-    auto assigned = std::make_shared<std::vector<BoxText>>();
+    std::shared_ptr<std::vector<BoxText>> assigned(new std::vector<BoxText>); // no make_shared
     focusBeforeRead_ = GetFocus();
     Link().Post(
         [read = std::move(read), assigned](FSFunctions& sim) {
@@ -40,10 +42,12 @@ void MainWindow::StartRead(
             read(sim, [assigned](const BoxText& box) { assigned->push_back(box); });
         },
         replies_,
-        [this, assigned] {
+        [this, assigned, units = units_] {
             --buttonReads_;
-            for (const BoxText& box : *assigned)
-                AssignFromSimulator(box);
+            // Texts in units no longer chosen would be misread: the pilot reads again.
+            if (units == units_)
+                for (const BoxText& box : *assigned)
+                    AssignFromSimulator(box);
             UpdateReadButtons();
             // The focus the press left goes back where it was, only while Tarnwick is in front
             // and nothing else has it; either way it is forgotten, so that nothing gives it back

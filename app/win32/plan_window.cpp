@@ -2,9 +2,11 @@
 // laid out for its size, its keyboard, and its place remembered.
 #include "app/win32/plan_window.h"
 
+#include "app/form/units_form.h"
 #include "app/win32/resource.h"
 #include "app/win32/window_building.h"
 #include "win32/dpi.h"
+#include "win32/window_text.h"
 
 #include <commctrl.h>
 
@@ -143,6 +145,7 @@ bool PlanWindow::OnCreate() {
         controls_[PlanControlIndex(design.id.As<PlanControlId>())] = control;
     }
     InsertColumns(Control(PlanControlId::lstPlan));
+    ShowUnitCaptions();
     Layout();
     HWND constraints = Control(PlanControlId::txtConstraints);
     SendMessageW(constraints, EM_SETLIMITTEXT, kPlanConstraintsLimit, 0); // a box is made unlimited
@@ -332,7 +335,7 @@ void PlanWindow::FitColumns() {
     };
     std::vector<int> needs;
     for (const PlanColumnDesign& column : PlanColumns()) {
-        int widest = measure(column.caption);
+        int widest = measure(UnitCaption(column.caption, units_).c_str());
         for (const wchar_t* text : column.longest)
             if (text != nullptr)
                 widest = std::max(widest, measure(text));
@@ -346,6 +349,30 @@ void PlanWindow::FitColumns() {
     const std::vector<int> widths = SharePlanColumns(needs, room);
     for (std::size_t i = 0; i < widths.size(); ++i)
         SendMessageW(list, LVM_SETCOLUMNWIDTH, i, widths[i]);
+}
+
+void PlanWindow::SetUnits(const Units& units) {
+    units_ = units;
+    if (!Made())
+        return;
+    ShowUnitCaptions();
+    FitColumns();
+}
+
+void PlanWindow::ShowUnitCaptions() {
+    for (const ControlDesign& design : PlanControls())
+        if (design.kind == ControlKind::Label && design.caption[0] != L'\0')
+            SetWindowTextIfChanged(Control(design.id.As<PlanControlId>()),
+                                   UnitCaption(design.caption, units_));
+    HWND list = Control(PlanControlId::lstPlan);
+    const auto columns = PlanColumns();
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        std::wstring caption = UnitCaption(columns[i].caption, units_);
+        LVCOLUMNW column{};
+        column.mask = LVCF_TEXT;
+        column.pszText = caption.data();
+        SendMessageW(list, LVM_SETCOLUMNW, i, reinterpret_cast<LPARAM>(&column));
+    }
 }
 
 void PlanWindow::SavePlace() {

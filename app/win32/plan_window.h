@@ -55,6 +55,9 @@ public:
     std::wstring ConstraintsText() const;
     bool SlowDown() const;
 
+    // The labels and the list's headings name these units from now on.
+    void SetUnits(const Units& units);
+
     // Nothing while it is not made.
     HWND Control(PlanControlId id) const;
 
@@ -82,6 +85,8 @@ private:
     void Layout();
     // Each column as wide as its longest texts need, and the list's spare room shared out.
     void FitColumns();
+    // Every label and heading that names a unit, in the chosen ones.
+    void ShowUnitCaptions();
     void SavePlace();
     // The plan's figures and rows (plan_window_plan.cpp).
     void ShowPlan();
@@ -111,6 +116,7 @@ private:
     LiveRegions liveRegions_;
     ProfileView view_;
     bool loading_ = false;
+    Units units_;
 };
 
 } // namespace tarnwick

@@ -2,6 +2,8 @@
 // and its list; and the pilot's lines and option it is worked out from.
 #include "app/win32/plan_window.h"
 
+#include "app/presenter/descent_presenter.h"
+
 #include "win32/window_text.h"
 
 #include <commctrl.h>
@@ -41,7 +43,7 @@ void PlanWindow::ShowPlan() {
 
 // Its scene for the plan, and a screen reader told what it now shows.
 void PlanWindow::ShowPicture() {
-    view_.Show(shownPlan_, decimalSeparator_, offPath_, {});
+    view_.Show(shownPlan_, decimalSeparator_, offPath_, ScaleOf(units_));
     const std::wstring& description = view_.Scene().description;
     if (description == pictureDescription_)
         return;

@@ -2,6 +2,7 @@
 #include "app/win32/profile_panel.h"
 
 #include "app/form/main_layout.h"
+#include "app/form/units_form.h"
 #include "app/simulator/follow.h"
 #include "app/win32/window_building.h"
 #include "win32/dpi.h"
@@ -14,15 +15,20 @@
 namespace tarnwick {
 namespace {
 
-// Each label's caption shows whole within its designed width: the panel's frame is to its left.
-bool PanelLabelsFit(HFONT font, UINT dpi) {
+// Each label's caption, in the chosen units, shows whole within its designed width: the panel's
+// frame is to its left.
+bool PanelLabelsFit(HFONT font, UINT dpi, const Units& units) {
     return LabelsFit(
-        PanelControls(), [font](const wchar_t* caption) { return CaptionWidth(font, caption); },
+        PanelControls(),
+        [font, &units](const wchar_t* caption) {
+            return CaptionWidth(font, UnitCaption(caption, units).c_str());
+        },
         dpi, LabelRoom::DesignedWidth);
 }
 
-UniqueFont PanelLabelFont(UINT dpi) {
-    return CreateFittingFont(dpi, [dpi](HFONT font) { return PanelLabelsFit(font, dpi); });
+UniqueFont PanelLabelFont(UINT dpi, const Units& units) {
+    return CreateFittingFont(
+        dpi, [dpi, &units](HFONT font) { return PanelLabelsFit(font, dpi, units); });
 }
 
 } // namespace
@@ -36,7 +42,7 @@ void ProfilePanel::Attach(HWND parent, HINSTANCE instance, HFONT boxFont) {
 // Hidden, at their places for the window's DPI, with the settings as they stand.
 bool ProfilePanel::MakeControls() {
     const UINT dpi = GetDpiForWindow(parent_);
-    UniqueFont labelFont = PanelLabelFont(dpi);
+    UniqueFont labelFont = PanelLabelFont(dpi, units_);
     const auto designs = PanelControls();
     std::array<HWND, kPanelControlCount> made{};
     for (std::size_t i = 0; i < designs.size(); ++i) {
@@ -51,6 +57,7 @@ bool ProfilePanel::MakeControls() {
     }
     controls_ = made;
     labelFont_ = std::move(labelFont);
+    ShowLabels();
     loading_ = true; // the settings go in as they are, not stored again
     SetWindowTextW(Control(ControlId::txtPathAngle), settings_.pathAngle.c_str());
     SetWindowTextW(Control(ControlId::txtFollowPeriod), settings_.followPeriod.c_str());
@@ -94,7 +101,7 @@ void ProfilePanel::ApplyDpi(UINT dpi, HFONT boxFont) {
     boxFont_ = boxFont;
     if (!Made())
         return;
-    UniqueFont labelFont = PanelLabelFont(dpi);
+    UniqueFont labelFont = PanelLabelFont(dpi, units_);
     const auto designs = PanelControls();
     for (std::size_t i = 0; i < designs.size(); ++i) {
         HFONT font = designs[i].kind == ControlKind::Label ? labelFont.Get() : boxFont;
@@ -134,14 +141,32 @@ void ProfilePanel::Show(ProfileTexts texts, bool planned) {
 void ProfilePanel::ShowFigures() {
     for (const ProfileOutput& output : ProfileOutputs())
         SetWindowTextIfChanged(Control(output.box), shownTexts_.*output.text);
-    const StartDownLabels labels = StartDownLabelsFor(planned_);
-    SetWindowTextIfChanged(Control(ControlId::lblTopOfDescent), labels.topOfDescent);
-    SetWindowTextIfChanged(Control(ControlId::lblStartDownIn), labels.startDownIn);
-    SetWindowTextIfChanged(Control(ControlId::lblStartDownTime), labels.startDownTime);
+    ShowLabels();
     if (late_ != shownTexts_.late) {
         late_ = shownTexts_.late;
         InvalidateRect(Control(ControlId::txtStartDownIn), nullptr, TRUE);
     }
+}
+
+void ProfilePanel::ShowLabels() {
+    for (const ControlDesign& design : PanelControls())
+        if (design.kind == ControlKind::Label && design.caption[0] != L'\0')
+            SetWindowTextIfChanged(Control(design.id.As<ControlId>()),
+                                   UnitCaption(design.caption, units_));
+    const StartDownLabels labels = StartDownLabelsFor(planned_);
+    SetWindowTextIfChanged(Control(ControlId::lblTopOfDescent),
+                           UnitCaption(labels.topOfDescent, units_));
+    SetWindowTextIfChanged(Control(ControlId::lblStartDownIn),
+                           UnitCaption(labels.startDownIn, units_));
+    SetWindowTextIfChanged(Control(ControlId::lblStartDownTime), labels.startDownTime);
+}
+
+void ProfilePanel::SetUnits(const Units& units) {
+    units_ = units;
+    if (!Made())
+        return;
+    ApplyDpi(GetDpiForWindow(parent_), boxFont_); // the labels' font fitted to their new texts
+    ShowLabels();
 }
 
 void ProfilePanel::ShowSpeeds(const std::wstring& groundSpeed, const std::wstring& verticalSpeed) {

@@ -72,6 +72,8 @@ public:
     void ColoursChanged();
     // The user's decimal separator changed: the defaults nobody typed over take it.
     void SeparatorChanged(wchar_t decimalSeparator);
+    // The labels name these units from now on; the figures come in them with the next Show.
+    void SetUnits(const Units& units);
 
     // Nothing while its controls are not made.
     HWND Control(ControlId id) const;
@@ -99,6 +101,9 @@ private:
     bool highContrast_ = false;
     std::wstring statusTipText_;
     void ShowFigures();
+    // Every label that names a unit, in the chosen ones; the start-down labels say whose.
+    void ShowLabels();
+    Units units_;
     ProfileTexts shownTexts_; // the latest change's
     bool planned_ = false;
     bool late_ = false;

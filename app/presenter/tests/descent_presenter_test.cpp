@@ -106,5 +106,53 @@ TEST(DescentPresenter, LevelAtTheTargetHasNoStartDownPoint) {
     }
 }
 
+// The boxes in metres, km/h and km: 10668 m, 914 m, 833 km/h, 222 km are 35000 ft, 2998.7 ft,
+// 449.78 kt and 119.87 NM; the top of descent is 100.495 NM, 186.1 km, before the fix.
+TEST(DescentPresenter, ReadsTheBoxesAndShowsTheFiguresInTheChosenUnits) {
+    InputTexts typed;
+    typed.Enter(L"10668", L"914", L"833", L"222");
+    DescentInputs inputs{L"3.0", {}, L"", false, L'.'};
+    UnitsInUse metric;
+    metric.units = kMetricUnits;
+    const DescentFigures figures = PresentDescent(typed.texts, inputs, metric);
+    EXPECT_EQ(figures.profile.topOfDescent, L"186.1");
+    EXPECT_EQ(figures.profile.startDownIn, L"35.9");
+    EXPECT_EQ(figures.profile.plannedRate, L"12.1");
+    EXPECT_EQ(figures.units, kMetricUnits);
+    // The simulator's own miles are NM: 100 NM in the aside is 185.2 km, 0.9 km behind.
+    inputs.aside.miles = 100;
+    EXPECT_EQ(PresentDescent(typed.texts, inputs, metric).profile.startDownIn, L"late by 0.9 km");
+}
+
+TEST(DescentPresenter, AfterAChangeOfUnitsThePlanSaysHowItsLinesAreRead) {
+    InputTexts typed;
+    typed.Enter(L"35000", L"3000", L"450", L"120");
+    DescentInputs inputs{L"3.0", {}, L"ROBIN 60 15000B", false, L'.'};
+    UnitsInUse changed;
+    changed.changedSinceLines = true;
+    EXPECT_EQ(PresentDescent(typed.texts, inputs, changed).plan.texts.status,
+              L"Units changed: the constraints are read in ft and NM");
+    changed.units = kMetricUnits;
+    EXPECT_EQ(PresentDescent(typed.texts, inputs, changed).plan.texts.status,
+              L"Units changed: the constraints are read in m and km");
+    // With no lines there is nothing read in them.
+    changed.units = kClassicUnits;
+    inputs.constraints = L"  \n";
+    EXPECT_EQ(PresentDescent(typed.texts, inputs, changed).plan.texts.status, L"Plan met");
+}
+
+TEST(DescentPresenter, GivesAPictureTheUnitsScale) {
+    const SceneUnits metric = ScaleOf(kMetricUnits);
+    EXPECT_NEAR(metric.feetPerUnit, 3.280840, 1e-6);  // 1 / 0.3048
+    EXPECT_NEAR(metric.milesPerUnit, 0.539957, 1e-6); // 1 / 1.852
+    EXPECT_STREQ(metric.altitude, L"m");
+    EXPECT_STREQ(metric.distance, L"km");
+    const SceneUnits classic = ScaleOf(kClassicUnits);
+    EXPECT_EQ(classic.feetPerUnit, 1);
+    EXPECT_EQ(classic.milesPerUnit, 1);
+    EXPECT_STREQ(classic.altitude, L"ft");
+    EXPECT_STREQ(classic.distance, L"NM");
+}
+
 } // namespace
 } // namespace tarnwick

@@ -274,6 +274,9 @@ TEST(OffPathCue, CuesOncePerExcursionAndArmsAgainWithin200Feet) {
         {700, true, false, true, L"Following: 700 ft above the path"}, // the excursion begun
     };
     OffPathCue cue;
+    EXPECT_TRUE(cue.Update(-600, true, kMetricUnits));
+    EXPECT_EQ(cue.Line(), L"Following: 183 m below the path") << "600 ft is 182.88 m";
+    EXPECT_FALSE(cue.Update(-150, true, kMetricUnits)) << "back within 200 ft";
     for (std::size_t i = 0; i < std::size(steps); ++i) {
         const Step& step = steps[i];
         EXPECT_EQ(cue.Update(step.abovePath, step.cuesOn), step.sounds) << "batch " << i;

@@ -1,0 +1,301 @@
+// The Units dialog on the real window: opened by the keyboard, its access keys, Tab order and
+// presets, Enter and Esc; the inputs carried over, the labels and headings in the chosen units,
+// fitting their places at 96, 120 and 144 dpi, the plan's note, and the choice after a restart.
+#include "app/about/win32/tests/step_driver.h"
+#include "app/form/units_form.h"
+#include "app/win32/tests/window_fixture.h"
+#include "win32/dpi.h"
+#include "win32/message_loop.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tarnwick::test {
+namespace {
+
+using U = UnitsControlId;
+
+class UnitsTest : public WindowTest {
+protected:
+    void OpenWithInputs() {
+        Open();
+        window->SetInputText(Field::txtMilesRemaining, L"120");
+        window->SetInputText(Field::txtSpeed, L"450");
+        window->SetInputText(Field::txtAltitudeNow, L"35000");
+        window->SetInputText(Field::txtAltitudeTarget, L"3000");
+    }
+    // View > Units by the keyboard, then `steps` inside the dialog; the last must close it.
+    void InDialog(std::vector<std::function<void()>> steps) {
+        steps.insert(steps.begin(), {[] { PressKeys({VK_MENU, 'V'}); }, [] { PressKeys({'U'}); }});
+        // The last key may still be on its way when the step's timer comes: the dialog takes it
+        // here, a few seconds at most, or the driver finds it open and closes it.
+        steps.push_back([this] {
+            MSG message;
+            for (const ULONGLONG started = GetTickCount64();
+                 Dialog() != nullptr && GetTickCount64() - started < 5000;) {
+                MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+                while (Dialog() != nullptr && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+                    if (!IsDialogMessageW(Dialog(), &message)) {
+                        TranslateMessage(&message);
+                        DispatchMessageW(&message);
+                    }
+            }
+        });
+        StepDriver driver(std::move(steps));
+        driver.Start();
+        MSG message;
+        for (const ULONGLONG started = GetTickCount64(); !driver.Finished() &&
+                                                         GetTickCount64() - started < 30000 &&
+                                                         GetMessageW(&message, nullptr, 0, 0) > 0;)
+            DispatchForWindow(window->Handle(), message);
+        EXPECT_TRUE(driver.Finished());
+        Settle();
+    }
+    HWND Dialog() const {
+        const auto dialogs = DialogsOwnedBy(window->Handle());
+        return dialogs.size() == 1 ? dialogs[0] : nullptr;
+    }
+    HWND Item(U id) const { return GetDlgItem(Dialog(), static_cast<int>(id)); }
+    bool Checked(U id) const { return SendMessageW(Item(id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+    std::vector<U> CheckedOptions() const {
+        std::vector<U> checked;
+        for (const U id : {U::optFeet, U::optMetres, U::optMiles, U::optKilometres,
+                           U::optFeetPerMinute, U::optMetresPerSecond})
+            if (Checked(id))
+                checked.push_back(id);
+        return checked;
+    }
+    std::wstring Stored(const wchar_t* key) {
+        const auto found = memory.values.find({L"Tarnwick", L"units", key});
+        return found == memory.values.end() ? L"<none>" : found->second;
+    }
+    void ShowBoth() {
+        SendMessageW(window->Handle(), WM_COMMAND, MAKEWPARAM(int(MenuId::mnuProfile), 0), 0);
+        SendMessageW(window->Handle(), WM_COMMAND, MAKEWPARAM(int(MenuId::mnuPlan), 0), 0);
+        Settle();
+    }
+    HWND PlanBox(PlanControlId id) const { return window->PlanControl(id); }
+    std::wstring Heading(int column) const {
+        wchar_t text[64] = {};
+        LVCOLUMNW item{};
+        item.mask = LVCF_TEXT;
+        item.pszText = text;
+        item.cchTextMax = 64;
+        SendMessageW(PlanBox(PlanControlId::lstPlan), LVM_GETCOLUMNW, column,
+                     reinterpret_cast<LPARAM>(&item));
+        return text;
+    }
+};
+
+const std::vector<U> kClassicChecked{U::optFeet, U::optMiles, U::optFeetPerMinute};
+const std::vector<U> kMetricChecked{U::optMetres, U::optKilometres, U::optMetresPerSecond};
+
+TEST_F(UnitsTest, OpensModallyWithTheChoiceCheckedAndTheFocusOnIt) {
+    OpenWithInputs();
+    bool seen = false;
+    InDialog({[&] {
+        ASSERT_NE(Dialog(), nullptr);
+        EXPECT_EQ(WindowText(Dialog()), L"Units");
+        EXPECT_FALSE(IsWindowEnabled(window->Handle()));
+        EXPECT_EQ(CheckedOptions(), kClassicChecked);
+        EXPECT_EQ(GetFocus(), Item(U::optFeet));
+        // The system's message font at the dialog's DPI.
+        const LOGFONTW expected = MessageFont(GetDpiForWindow(Dialog()));
+        LOGFONTW font{};
+        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Item(U::btnOK), WM_GETFONT, 0, 0)),
+                   sizeof font, &font);
+        EXPECT_EQ(font.lfHeight, expected.lfHeight);
+        EXPECT_EQ(std::wstring(font.lfFaceName), expected.lfFaceName);
+        seen = true;
+        EXPECT_EQ(GetForegroundWindow(), Dialog());
+        EXPECT_EQ(GetActiveWindow(), Dialog());
+        PressKeys({VK_ESCAPE});
+    }});
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(Dialog(), nullptr);
+    EXPECT_TRUE(IsWindowEnabled(window->Handle()));
+}
+
+// Tab goes through the checked option of each group, then the four buttons, and round.
+TEST_F(UnitsTest, TabFollowsTheGroupsThenTheButtons) {
+    OpenWithInputs();
+    std::vector<int> ids;
+    const auto tab = [&] {
+        ids.push_back(GetDlgCtrlID(GetFocus()));
+        PressKeys({VK_TAB});
+    };
+    InDialog({tab, tab, tab, tab, tab, tab, tab, tab, [&] {
+                  ids.push_back(GetDlgCtrlID(GetFocus()));
+                  PressKeys({VK_ESCAPE});
+              }});
+    EXPECT_EQ(ids, (std::vector<int>{int(U::optFeet), int(U::optMiles), int(U::optFeetPerMinute),
+                                     int(U::btnClassic), int(U::btnMetric), int(U::btnOK),
+                                     int(U::btnCancel), int(U::optFeet), int(U::optMiles)}));
+}
+
+TEST_F(UnitsTest, AccessKeysChooseEachUnitAndThePresetsSetAllThree) {
+    OpenWithInputs();
+    struct Step {
+        WORD key;
+        std::vector<U> checked;
+    };
+    const Step steps[] = {
+        {'E', {U::optMetres, U::optMiles, U::optFeetPerMinute}},
+        {'K', {U::optMetres, U::optKilometres, U::optFeetPerMinute}},
+        {'S', kMetricChecked},
+        {'C', kClassicChecked},
+        {'T', kMetricChecked},
+        {'F', {U::optFeet, U::optKilometres, U::optMetresPerSecond}},
+        {'N', {U::optFeet, U::optMiles, U::optMetresPerSecond}},
+        {'I', kClassicChecked},
+        {'S', {U::optFeet, U::optMiles, U::optMetresPerSecond}},
+    };
+    std::vector<std::function<void()>> driven;
+    for (const Step& step : steps) {
+        driven.push_back([key = step.key] { PressKeys({VK_MENU, key}); });
+        driven.push_back(
+            [&, step] { EXPECT_EQ(CheckedOptions(), step.checked) << char(step.key); });
+    }
+    driven.push_back([] { PressKeys({VK_RETURN}); });
+    InDialog(driven);
+    EXPECT_EQ(window->UnitsChosen(), (Units{AltitudeUnit::feet, DistanceUnit::nauticalMiles,
+                                            VerticalUnit::metresPerSecond}));
+    // Only the rate changed: every box as typed.
+    EXPECT_EQ(Text(Field::txtMilesRemaining), L"120");
+    EXPECT_EQ(Text(Field::txtAltitudeNow), L"35000");
+}
+
+// 35000 ft is 10668 m, 3000 ft 914.4 m, 450 kt 833.4 km/h, 120 NM 222.24 km.
+TEST_F(UnitsTest, MetricWithEnterCarriesTheInputsOverAndIsRemembered) {
+    OpenWithInputs();
+    InDialog({[] { PressKeys({VK_MENU, 'T'}); }, [] { PressKeys({VK_RETURN}); }});
+    EXPECT_EQ(window->UnitsChosen(), kMetricUnits);
+    EXPECT_EQ(Text(Field::txtMilesRemaining), L"222");
+    EXPECT_EQ(Text(Field::txtSpeed), L"833");
+    EXPECT_EQ(Text(Field::txtAltitudeNow), L"10668");
+    EXPECT_EQ(Text(Field::txtAltitudeTarget), L"914");
+    EXPECT_EQ(StoredValue(L"altitudenow"), L"10668");
+    EXPECT_EQ(Stored(L"altitude"), L"m");
+    EXPECT_EQ(Stored(L"distance"), L"km");
+    EXPECT_EQ(Stored(L"vertical"), L"m/s");
+    // 222 km at 833 km/h: 15.99 minutes, the classic window's own arithmetic.
+    EXPECT_EQ(Text(Field::txtMinutesRemaining), L"16.0");
+
+    // Started again with what was stored.
+    window.reset();
+    Open();
+    EXPECT_EQ(window->UnitsChosen(), kMetricUnits);
+    ShowBoth();
+    EXPECT_EQ(WindowText(Box(ControlId::lblTopOfDescent)), L"Top of descent before fix (km)");
+    EXPECT_EQ(WindowText(Box(ControlId::txtTopOfDescent)), L"186.1");
+    EXPECT_EQ(WindowText(Box(ControlId::txtPlannedRate)), L"12.1");
+}
+
+TEST_F(UnitsTest, EscChangesNothing) {
+    OpenWithInputs();
+    InDialog({[] { PressKeys({VK_MENU, 'T'}); }, [] { PressKeys({VK_ESCAPE}); }});
+    EXPECT_EQ(window->UnitsChosen(), kClassicUnits);
+    EXPECT_EQ(Text(Field::txtAltitudeNow), L"35000");
+    EXPECT_EQ(Stored(L"altitude"), L"<none>");
+}
+
+TEST_F(UnitsTest, LabelsAndHeadingsNameTheChosenUnits) {
+    OpenWithInputs();
+    ShowBoth();
+    window->ChangeUnits(kMetricUnits);
+    Settle();
+    const std::pair<ControlId, const wchar_t*> panel[] = {
+        {ControlId::lblExactRate, L"Exact rate needed (m/s)"},
+        {ControlId::lblVerticalSpeed, L"Vertical speed now (m/s)"},
+        {ControlId::lblPlannedRate, L"Rate for planned angle (m/s)"},
+        {ControlId::lblGroundSpeed, L"Ground speed now (km/h)"},
+        {ControlId::lblTopOfDescent, L"Top of descent before fix (km)"},
+        {ControlId::lblStartDownIn, L"Start down in (km)"},
+        {ControlId::lblPathAngle, L"Planned path &angle (\u00B0)"},
+    };
+    for (const auto& [id, text] : panel)
+        EXPECT_EQ(WindowText(Box(id)), text);
+    const std::pair<PlanControlId, const wchar_t*> plan[] = {
+        {PlanControlId::lblTopOfDescent, L"Top of descent (km)"},
+        {PlanControlId::lblStartDownIn, L"Start down in (km)"},
+        {PlanControlId::lblAbovePath, L"Above path (m)"},
+        {PlanControlId::lblRateOnPath, L"Rate on path (m/s)"},
+        {PlanControlId::lblRateToNext, L"Rate to next (m/s)"},
+        {PlanControlId::lblAngleToNext, L"Angle to next (\u00B0)"},
+        {PlanControlId::chkSlowDown, L"&Slow to 250 kt at 10,000 ft"},
+    };
+    for (const auto& [id, text] : plan)
+        EXPECT_EQ(WindowText(PlanBox(id)), text);
+    EXPECT_EQ(Heading(1), L"km");
+    EXPECT_EQ(Heading(3), L"Path (m)");
+    EXPECT_EQ(WindowText(Box(ControlId::txtStartDownIn)), L"35.9");
+
+    window->ChangeUnits(kClassicUnits);
+    Settle();
+    EXPECT_EQ(WindowText(Box(ControlId::lblGroundSpeed)), L"Ground speed now (kt)");
+    EXPECT_EQ(WindowText(PlanBox(PlanControlId::lblAbovePath)), L"Above path (ft)");
+    EXPECT_EQ(Heading(1), L"NM");
+    EXPECT_EQ(Heading(3), L"Path (ft)");
+}
+
+// Each unit label's text, measured in the font its control has, within the control's width.
+TEST_F(UnitsTest, EveryUnitLabelFitsItsBoxAt96And120And144Dpi) {
+    OpenWithInputs();
+    ShowBoth();
+    window->ChangeUnits(kMetricUnits);
+    Settle();
+    const auto fits = [](HWND label) {
+        const std::wstring text = WindowText(label);
+        HFONT font = reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0));
+        RECT client{};
+        GetClientRect(label, &client);
+        return CaptionWidth(font, text.c_str()) <= client.right;
+    };
+    RECT start{};
+    GetWindowRect(window->Handle(), &start);
+    for (const UINT dpi : {96u, 120u, 144u}) {
+        RECT suggested{start.left, start.top, start.left + MulDiv(380, dpi, 96),
+                       start.top + MulDiv(660, dpi, 96)};
+        SendMessageW(window->Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                     reinterpret_cast<LPARAM>(&suggested));
+        RECT planFrame{};
+        GetWindowRect(window->PlanHandle(), &planFrame);
+        planFrame.right = planFrame.left + MulDiv(planFrame.right - planFrame.left, dpi, 96);
+        SendMessageW(window->PlanHandle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                     reinterpret_cast<LPARAM>(&planFrame));
+        Settle();
+        for (const ControlId id :
+             {ControlId::lblExactRate, ControlId::lblVerticalSpeed, ControlId::lblPlannedRate,
+              ControlId::lblGroundSpeed, ControlId::lblTopOfDescent, ControlId::lblStartDownIn})
+            EXPECT_TRUE(fits(Box(id))) << WindowText(Box(id)).c_str() << " at " << dpi;
+        for (const PlanControlId id : {PlanControlId::lblTopOfDescent,
+                                       PlanControlId::lblStartDownIn, PlanControlId::lblAbovePath,
+                                       PlanControlId::lblRateOnPath, PlanControlId::lblRateToNext})
+            EXPECT_TRUE(fits(PlanBox(id))) << WindowText(PlanBox(id)).c_str() << " at " << dpi;
+    }
+}
+
+TEST_F(UnitsTest, ThePlanSaysHowItsLinesAreReadUntilTheyAreEdited) {
+    OpenWithInputs();
+    ShowBoth();
+    SetWindowTextW(PlanBox(PlanControlId::txtConstraints), L"ROBIN 60 15000B");
+    Settle();
+    EXPECT_EQ(WindowText(PlanBox(PlanControlId::lblStatus)), L"Plan met");
+    window->ChangeUnits(kMetricUnits);
+    Settle();
+    EXPECT_EQ(WindowText(PlanBox(PlanControlId::lblStatus)),
+              L"Units changed: the constraints are read in m and km");
+    EXPECT_EQ(WindowText(PlanBox(PlanControlId::txtConstraints)), L"ROBIN 60 15000B");
+    // 111 km and 4600 m: the metric check flight's ROBIN.
+    SetWindowTextW(PlanBox(PlanControlId::txtConstraints), L"ROBIN 111 4600B");
+    Settle();
+    EXPECT_EQ(WindowText(PlanBox(PlanControlId::lblStatus)), L"Plan met");
+    EXPECT_EQ(WindowText(PlanBox(PlanControlId::txtNextConstraint)), L"ROBIN, at or below 4600");
+}
+
+} // namespace
+} // namespace tarnwick::test
