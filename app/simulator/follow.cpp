@@ -231,7 +231,11 @@ StatusLines FollowController::Status() const {
             lines.push_back(FailureStatus(failure_->result));
             lines.push_back(failure_->linkText);
         } else if (connected_) {
-            lines.push_back(offPath_.Line().value_or(CueStatus(cue_.Line())));
+            // The start-down line first, for as long as it holds: it says what to do.
+            const DescentCue::Cue cue = cue_.Line();
+            lines.push_back(cue != DescentCue::Cue::None
+                                ? CueStatus(cue)
+                                : offPath_.Line().value_or(CueStatus(cue)));
         } else {
             lines.push_back(L"Connecting to Flight Simulator");
         }

@@ -369,7 +369,8 @@ void PlanWindow::ShowUnitCaptions() {
     for (std::size_t i = 0; i < columns.size(); ++i) {
         std::wstring caption = UnitCaption(columns[i].caption, units_);
         LVCOLUMNW column{};
-        column.mask = LVCF_TEXT;
+        column.mask = LVCF_TEXT | LVCF_FMT; // a heading given its text alone loses its alignment
+        column.fmt = columns[i].rightAligned ? LVCFMT_RIGHT : LVCFMT_LEFT;
         column.pszText = caption.data();
         SendMessageW(list, LVM_SETCOLUMNW, i, reinterpret_cast<LPARAM>(&column));
     }

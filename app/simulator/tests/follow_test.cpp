@@ -478,6 +478,12 @@ TEST_F(Controller, SaysWhenTheAircraftIsOffThePath) {
     follow.BatchEnded(Good(), At(3100ms));
     EXPECT_EQ(follow.Status().first, L"Following");
     EXPECT_TRUE(follow.OffPathCueDue(640, true)) << "armed again";
+
+    // Past the top of descent, its line stands while the start-down line holds.
+    EXPECT_EQ(follow.Cue(100.5, -1, true, At(3100ms)), DescentCue::Cue::Now);
+    EXPECT_EQ(follow.Status().first, L"Following: top of descent, start down now");
+    EXPECT_EQ(follow.Cue(100.5, -31, true, At(33200ms)), DescentCue::Cue::None);
+    EXPECT_EQ(follow.Status().first, L"Following: 640 ft above the path") << "30 s on";
 }
 
 // The same point as before following was turned off: on again, both cues are armed again.

@@ -4,9 +4,19 @@
 #include "win32/dpi.h"
 
 #include <algorithm>
+#include <string>
 
 namespace tarnwick::test {
 namespace {
+
+// The off-path cue's line: "Following: 600 ft above the path".
+bool OffThePath(const std::wstring& status) {
+    return status.starts_with(L"Following: ") && status.ends_with(L" ft above the path");
+}
+
+std::string Narrow(const std::wstring& text) {
+    return std::string(text.begin(), text.end());
+}
 
 class FollowTest : public ReadoutTest {
 protected:
@@ -18,12 +28,16 @@ protected:
     // most, however many messages come meanwhile, so that a fault fails the test instead of
     // hanging it.
     std::vector<std::wstring> WaitForStatus(const std::wstring& status) {
+        return WaitForStatusWhere([&status](const std::wstring& now) { return now == status; });
+    }
+    template <typename Until>
+    std::vector<std::wstring> WaitForStatusWhere(Until until) {
         std::vector<std::wstring> seen;
         for (const ULONGLONG started = GetTickCount64(); GetTickCount64() - started < 60000;) {
             const std::wstring now = WindowText(Box(ControlId::lblStatus));
             if (seen.empty() || seen.back() != now)
                 seen.push_back(now);
-            if (now == status)
+            if (until(now))
                 break;
             MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
             Settle();
@@ -158,7 +172,7 @@ TEST_F(FollowTest, TellsOfAModuleThatGoesAwayAndFollowsItWhenItIsBack) {
 
 // Past the point when the module goes away: the failure's words take the cue's place, and when
 // the module is back half a mile further on, the same start-down point brings no cue again, so
-// the line says "Following" and nothing else.
+// the line says "Following", and soon how far above the path the level flight has taken it.
 TEST_F(FollowTest, ALinkFailureClearsTheCueLineAndTheSamePointCuesNoMore) {
     const std::string flying = "--hidden --fly --ground-speed=3600 --vertical-speed=0 "
                                "--number=0x0574:10668 --text=0x0C29:";
@@ -171,17 +185,23 @@ TEST_F(FollowTest, ALinkFailureClearsTheCueLineAndTheSamePointCuesNoMore) {
     standin.Stop();
     ASSERT_EQ(WaitForStatus(kNotFound).back(), kNotFound);
     StartModule(flying + "100.0");
-    const auto back = WaitForStatus(L"Following");
-    ASSERT_EQ(back.back(), L"Following");
+    // Back five seconds on, several miles past the point: level, it is off the path by then.
+    const auto following = [](const std::wstring& status) {
+        return status == L"Following" || OffThePath(status);
+    };
+    const auto back = WaitForStatusWhere(following);
+    ASSERT_TRUE(following(back.back())) << Narrow(back.back());
     EXPECT_EQ(std::count(back.begin(), back.end(), kStartDownNow), 0) << "not with the link";
-    EXPECT_EQ(StatusesOverBatches(3), Texts{L"Following"});
+    for (const std::wstring& status : StatusesOverBatches(3))
+        EXPECT_TRUE(following(status)) << Narrow(status);
     EXPECT_EQ(watch.Texts(), Texts{});
     Follow();
     WaitForReads();
 }
 
-// Past the point at a mile a second: the start-down line goes after 30 s for "Following", and
-// following turned off and on again arms the cues afresh, so that the same point cues again.
+// Past the point at a mile a second, level: the start-down line goes after 30 s for the height
+// above the path, more than 500 ft since the second mile past it; following turned off and on
+// again arms the cues afresh, so that the same point cues again.
 TEST_F(FollowTest, TheStartDownLineGoesAfterHalfAMinuteAndOffAndOnAgainCuesAgain) {
     StartModule("--hidden --fly --ground-speed=3600 --vertical-speed=0 --text=0x0C29:101.0 "
                 "--number=0x0574:10668");
@@ -189,7 +209,10 @@ TEST_F(FollowTest, TheStartDownLineGoesAfterHalfAMinuteAndOffAndOnAgainCuesAgain
     window->SetInputText(Field::txtAltitudeTarget, L"3000");
     Follow();
     ASSERT_EQ(WaitForStatus(kStartDownNow).back(), kStartDownNow);
-    EXPECT_EQ(WaitForStatus(L"Following"), (Texts{kStartDownNow, L"Following"}));
+    const Texts after = WaitForStatusWhere(OffThePath);
+    ASSERT_GE(after.size(), 2u);
+    EXPECT_EQ(after.front(), kStartDownNow);
+    EXPECT_TRUE(OffThePath(after[1])) << Narrow(after[1]) << ": no \"Following\" between";
 
     Follow();
     WaitForReads();

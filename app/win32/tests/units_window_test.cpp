@@ -89,6 +89,16 @@ protected:
                      reinterpret_cast<LPARAM>(&item));
         return text;
     }
+    // The heading's own alignment, which Wine's list view drops for a heading given its text
+    // alone.
+    bool HeadingRightAligned(int column) const {
+        HWND header = reinterpret_cast<HWND>(
+            SendMessageW(PlanBox(PlanControlId::lstPlan), LVM_GETHEADER, 0, 0));
+        HDITEMW item{};
+        item.mask = HDI_FORMAT;
+        SendMessageW(header, HDM_GETITEMW, column, reinterpret_cast<LPARAM>(&item));
+        return (item.fmt & HDF_RIGHT) != 0;
+    }
 };
 
 const std::vector<U> kClassicChecked{U::optFeet, U::optMiles, U::optFeetPerMinute};
@@ -232,6 +242,8 @@ TEST_F(UnitsTest, LabelsAndHeadingsNameTheChosenUnits) {
         EXPECT_EQ(WindowText(PlanBox(id)), text);
     EXPECT_EQ(Heading(1), L"km");
     EXPECT_EQ(Heading(3), L"Path (m)");
+    EXPECT_TRUE(HeadingRightAligned(1) && HeadingRightAligned(3)) << "over their figures";
+    EXPECT_FALSE(HeadingRightAligned(0));
     EXPECT_EQ(WindowText(Box(ControlId::txtStartDownIn)), L"35.9");
 
     window->ChangeUnits(kClassicUnits);
@@ -240,6 +252,7 @@ TEST_F(UnitsTest, LabelsAndHeadingsNameTheChosenUnits) {
     EXPECT_EQ(WindowText(PlanBox(PlanControlId::lblAbovePath)), L"Above path (ft)");
     EXPECT_EQ(Heading(1), L"NM");
     EXPECT_EQ(Heading(3), L"Path (ft)");
+    EXPECT_TRUE(HeadingRightAligned(1) && HeadingRightAligned(3));
 }
 
 // Each unit label's text, measured in the font its control has, within the control's width.
