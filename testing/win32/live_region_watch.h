@@ -1,5 +1,7 @@
-// What a screen reader would hear of live regions in this process: each window whose text an
-// EVENT_OBJECT_LIVEREGIONCHANGED announced, in order, while the watch stands.
+// What a screen reader would hear in this process: each window that an accessibility event told
+// of, in order, while the watch stands. Live regions announce their text's changes
+// (EVENT_OBJECT_LIVEREGIONCHANGED); a picture tells that its description changed
+// (EVENT_OBJECT_DESCRIPTIONCHANGE).
 #pragma once
 
 #include <windows.h>
@@ -8,19 +10,20 @@
 
 namespace tarnwick::test {
 
-class LiveRegionWatch {
+template <DWORD Event>
+class WinEventWatch {
 public:
-    LiveRegionWatch() {
+    WinEventWatch() {
         Announced().clear();
-        hook_ = SetWinEventHook(EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED,
-                                nullptr, &Heard, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+        hook_ = SetWinEventHook(Event, Event, nullptr, &Heard, GetCurrentProcessId(), 0,
+                                WINEVENT_OUTOFCONTEXT);
     }
-    ~LiveRegionWatch() {
+    ~WinEventWatch() {
         if (hook_ != nullptr)
             UnhookWinEvent(hook_);
     }
-    LiveRegionWatch(const LiveRegionWatch&) = delete;
-    LiveRegionWatch& operator=(const LiveRegionWatch&) = delete;
+    WinEventWatch(const WinEventWatch&) = delete;
+    WinEventWatch& operator=(const WinEventWatch&) = delete;
 
     bool Watching() const { return hook_ != nullptr; }
     // Out of context, the events come through this thread's message loop.
@@ -35,5 +38,8 @@ private:
     }
     HWINEVENTHOOK hook_ = nullptr;
 };
+
+using LiveRegionWatch = WinEventWatch<EVENT_OBJECT_LIVEREGIONCHANGED>;
+using DescriptionWatch = WinEventWatch<EVENT_OBJECT_DESCRIPTIONCHANGE>;
 
 } // namespace tarnwick::test

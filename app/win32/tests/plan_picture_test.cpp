@@ -4,6 +4,7 @@
 #include "app/win32/tests/plan_fixture.h"
 #include "app/win32/tests/program_process.h"
 #include "testing/win32/foreign_window_process.h"
+#include "testing/win32/live_region_watch.h"
 #include "testing/win32/window_test_support.h"
 
 #include <tlhelp32.h>
@@ -18,34 +19,6 @@
 
 namespace tarnwick::test {
 namespace {
-
-// Each window whose accessible description an EVENT_OBJECT_DESCRIPTIONCHANGE told of, while the
-// watch stands.
-class DescriptionWatch {
-public:
-    DescriptionWatch() {
-        Told().clear();
-        hook_ = SetWinEventHook(EVENT_OBJECT_DESCRIPTIONCHANGE, EVENT_OBJECT_DESCRIPTIONCHANGE,
-                                nullptr, &Heard, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
-    }
-    ~DescriptionWatch() {
-        if (hook_ != nullptr)
-            UnhookWinEvent(hook_);
-    }
-    DescriptionWatch(const DescriptionWatch&) = delete;
-    DescriptionWatch& operator=(const DescriptionWatch&) = delete;
-
-    static std::vector<HWND>& Told() {
-        static std::vector<HWND> told;
-        return told;
-    }
-
-private:
-    static void CALLBACK Heard(HWINEVENTHOOK, DWORD, HWND changed, LONG, LONG, DWORD, DWORD) {
-        Told().push_back(changed);
-    }
-    HWINEVENTHOOK hook_ = nullptr;
-};
 
 const SceneSymbol* SymbolOfShape(const ProfileScene& scene, SceneSymbol::Shape shape) {
     for (const SceneSymbol& symbol : scene.symbols)
@@ -77,8 +50,8 @@ TEST_F(PlanPictureTest, SaysInWordsWhatItShowsAndTellsAScreenReaderOfEachChange)
     EXPECT_EQ(Description(), L"Path from the top of descent at 122.8 NM to the fix; aircraft 894 "
                              L"ft above the path; next constraint ROBIN at or below 15000");
     const auto told = [&] {
-        return std::count(DescriptionWatch::Told().begin(), DescriptionWatch::Told().end(),
-                          picture);
+        return std::count(DescriptionWatch::Announced().begin(),
+                          DescriptionWatch::Announced().end(), picture);
     };
     EXPECT_EQ(told(), 1);
 
