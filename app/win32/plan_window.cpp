@@ -131,6 +131,7 @@ PixelRect PlanWindow::StartPlace() const {
 // Hidden, each label made right before its box; the settings go in as they were left.
 bool PlanWindow::OnCreate() {
     dpi_ = GetDpiForWindow(window_);
+    view_.SetDpi(dpi_);
     font_ = CreateMessageFont(dpi_);
     UseIcons(dpi_);
     RECT client{};
@@ -279,6 +280,7 @@ void PlanWindow::OnMinMaxInfo(MINMAXINFO& info) const {
 // As a fresh start at the new DPI would be, in the rectangle the system suggests.
 void PlanWindow::OnDpiChanged(UINT dpi, const RECT& suggested) {
     dpi_ = dpi;
+    view_.SetDpi(dpi);
     UniqueFont font = CreateMessageFont(dpi);
     for (HWND control : controls_)
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font.Get()), TRUE);

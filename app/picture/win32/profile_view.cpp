@@ -70,9 +70,8 @@ void ProfileView::WorkOut() {
                                                       static_cast<int>(text.size()), &extent);
                                 return static_cast<int>(extent.cx);
                             }};
-    ProfileScene scene =
-        WorkOutProfileScene({*plan_, decimalSeparator_, offPath_, units_}, ClientSize(window_),
-                            GetDpiForWindow(window_), measure);
+    ProfileScene scene = WorkOutProfileScene({*plan_, decimalSeparator_, offPath_, units_},
+                                             ClientSize(window_), dpi_, measure);
     // A follow batch that moves nothing it shows leaves it as it is.
     if (scene == scene_)
         return;

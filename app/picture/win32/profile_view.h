@@ -24,6 +24,9 @@ public:
     static constexpr const wchar_t* kName = L"Descent profile";
     static constexpr int kCopyCommand = 1;
 
+    // Its window's DPI, told before the window's font at that DPI comes (WM_SETFONT), which
+    // works the scene out afresh.
+    void SetDpi(UINT dpi) { dpi_ = dpi; }
     // What it shows from now on: the plan lives as long as this window or until the next call.
     void Show(const Plan& plan, wchar_t decimalSeparator, bool offPath, const SceneUnits& units);
     const ProfileScene& Scene() const { return scene_; }
@@ -50,6 +53,7 @@ private:
     bool offPath_ = false;
     SceneUnits units_;
     HFONT font_ = nullptr; // the window's, given by WM_SETFONT
+    UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
     ProfileScene scene_;
     int sceneChanges_ = 0;
     GdiPlus gdiplus_;

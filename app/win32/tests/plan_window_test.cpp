@@ -4,6 +4,7 @@
 #include "app/win32/tests/plan_fixture.h"
 #include "testing/win32/live_region_watch.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -210,6 +211,7 @@ TEST_F(PlanWindowTest, TheListAndThePictureGrowWithTheWindow) {
 // size for a DPI every control is where a start at that DPI puts it (12 twips to the pixel at
 // 120 dpi), in the message font of that DPI.
 TEST_F(PlanWindowTest, ADpiChangeTakesTheSuggestedRectangleAndPlacesEverythingAfresh) {
+    StoreInputs(L"120", L"450", L"35000"); // a path for the picture to draw
     Open();
     Key(VK_F3);
     const auto fontHeight = [this] {
@@ -230,6 +232,12 @@ TEST_F(PlanWindowTest, ADpiChangeTakesTheSuggestedRectangleAndPlacesEverythingAf
 
     SizeClient({740, 720});
     ASSERT_EQ(Client(), (PixelSize{740, 720}));
+    ASSERT_FALSE(window->PlanPicture().Scene().lines.empty());
+    EXPECT_EQ(window->PlanPicture().Scene().size, (PixelSize{720, 105}));
+    double widest = 0; // the path's
+    for (const SceneLine& line : window->PlanPicture().Scene().lines)
+        widest = std::max(widest, line.width);
+    EXPECT_EQ(widest, 3) << "the path's 2 px at 96 dpi, 2.5 at 120, rounded as MulDiv does";
     EXPECT_EQ(Place(P::txtConstraints), (PixelRect{10, 33, 730, 126}));
     EXPECT_EQ(Place(P::picProfile), (PixelRect{10, 308, 730, 413}));
     EXPECT_EQ(Place(P::lblTopOfDescent), (PixelRect{10, 425, 260, 446}));
