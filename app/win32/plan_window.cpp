@@ -116,12 +116,16 @@ bool PlanWindow::Make() {
 }
 
 PixelRect PlanWindow::StartPlace() const {
+    const SIZE size = FrameSize(GetDpiForWindow(owner_));
     if (savedPlace_) {
         const RECT place = ToRect(*savedPlace_);
+        // Never smaller than designed, as a window sized by hand: a place left by an earlier,
+        // smaller design would hide the status line under the frame.
         if (MonitorFromRect(&place, MONITOR_DEFAULTTONULL) != nullptr)
-            return *savedPlace_;
+            return {savedPlace_->left, savedPlace_->top,
+                    savedPlace_->left + std::max<int>(savedPlace_->Width(), size.cx),
+                    savedPlace_->top + std::max<int>(savedPlace_->Height(), size.cy)};
     }
-    const SIZE size = FrameSize(GetDpiForWindow(owner_));
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
     GetMonitorInfoW(MonitorFromWindow(owner_, MONITOR_DEFAULTTONEAREST), &monitor);

@@ -128,6 +128,23 @@ TEST_F(PlanWindowTest, APlaceOffEveryMonitorGivesWayToOneBesideTheMainWindow) {
     EXPECT_EQ(Client(), (PixelSize{592, 576})) << "as designed at 96 dpi";
 }
 
+// A place left smaller than the design (by an earlier, smaller design) opens as large as the
+// design: the figures and the status line all show.
+TEST_F(PlanWindowTest, APlaceSmallerThanDesignedOpensAsDesigned) {
+    StorePlan(L"shown", L"1");
+    StorePlan(L"left", L"40");
+    StorePlan(L"top", L"20");
+    StorePlan(L"width", L"700");
+    StorePlan(L"height", L"560");
+    Open();
+    ASSERT_NE(Plan(), nullptr);
+    EXPECT_EQ(Frame(Plan()).left, 40);
+    EXPECT_EQ(Frame(Plan()).top, 20);
+    EXPECT_EQ(Client().height, 576) << "as designed at 96 dpi";
+    EXPECT_GT(Client().width, 592) << "its own width, larger than designed, kept";
+    EXPECT_EQ(Place(P::lblStatus), (PixelRect{8, 535, Client().width - 8, 569}));
+}
+
 // A screen reader names each box after the static just before it in z-order; Tab reaches every
 // figure, and the access keys their controls.
 TEST_F(PlanWindowTest, EachBoxFollowsItsLabelAndTabReachesEveryFigure) {
