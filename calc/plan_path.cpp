@@ -293,12 +293,16 @@ std::size_t PlanPath::PieceAt(double miles) const {
     return static_cast<std::size_t>(outer - points_.begin());
 }
 
-double PlanPath::FeetAt(double miles) const {
-    const std::size_t i = PieceAt(miles);
-    if (i == points_.size())
-        return Planned(std::max(miles, Last().miles));
-    const PathPoint& a = points_[i - 1];
-    const PathPoint& b = points_[i];
+double FeetOnPath(std::span<const PathPoint> corners, double rise, double miles) {
+    const auto outer =
+        std::lower_bound(corners.begin() + 1, corners.end(), miles,
+                         [](const PathPoint& point, double m) { return point.miles < m; });
+    if (outer == corners.end()) {
+        const PathPoint& last = corners.back();
+        return last.feet + rise * (std::max(miles, last.miles) - last.miles);
+    }
+    const PathPoint& a = *(outer - 1);
+    const PathPoint& b = *outer;
     return a.feet + (b.feet - a.feet) * (miles - a.miles) / (b.miles - a.miles);
 }
 

@@ -6,6 +6,7 @@
 #include "calc/plan_lines.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +26,10 @@ struct PathPoint {
     double feet;
     bool operator==(const PathPoint&) const = default;
 };
+
+// The altitude at `miles` of a path given by its corners from the fix outward (at least one),
+// rising `rise` feet per NM beyond the last; its corners are found by halves.
+double FeetOnPath(std::span<const PathPoint> corners, double rise, double miles);
 
 // The path runs from the fix (0 NM, the target altitude) outward, never falling; beyond its last
 // corner it rises at the planned angle.
@@ -48,7 +53,7 @@ public:
     // Back to the first `count` corners.
     void Truncate(std::size_t count) { points_.resize(count); }
 
-    double FeetAt(double miles) const;
+    double FeetAt(double miles) const { return FeetOnPath(points_, rise_, miles); }
     // Feet per NM outward of the piece at `miles`; at a corner, the piece towards the fix.
     double SlopeAt(double miles) const;
     // The point nearest the fix where the path reaches `feet` (at or above the target's).

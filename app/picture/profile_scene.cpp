@@ -24,17 +24,6 @@ constexpr double kMarginShare = 0.05;
 // Feet the altitude span is at least, so that a flat picture still has a scale.
 constexpr double kLeastFeetSpan = 100;
 
-double FeetOnPath(const Plan& plan, double miles) {
-    const std::vector<PathPoint>& path = plan.path;
-    for (std::size_t i = 1; i < path.size(); ++i) {
-        if (miles <= path[i].miles)
-            return path[i - 1].feet + (path[i].feet - path[i - 1].feet) *
-                                          (miles - path[i - 1].miles) /
-                                          (path[i].miles - path[i - 1].miles);
-    }
-    return path.back().feet + plan.rise * (miles - path.back().miles);
-}
-
 // The path is drawn out to the top of descent; with none (a climb, or level at the target)
 // out to the span's edge.
 double PathEnd(const Plan& plan, double farMiles) {
@@ -57,7 +46,7 @@ picture::SceneExtent ExtentOf(const Plan& plan) {
     far *= 1 + kMarginShare;
     double low = std::min(plan.path.front().feet, aircraft.feet);
     // The path never falls going outward: its highest point drawn is at its end.
-    double high = std::max(aircraft.feet, FeetOnPath(plan, PathEnd(plan, far)));
+    double high = std::max(aircraft.feet, FeetOnPath(plan.path, plan.rise, PathEnd(plan, far)));
     for (const PlanMark& mark : plan.marks) {
         if (!Shown(mark, far))
             continue;
@@ -90,7 +79,7 @@ public:
         };
         for (std::size_t i = 1; i < plan_.path.size() && plan_.path[i].miles < end; ++i)
             lineTo(plan_.path[i].miles, plan_.path[i].feet);
-        lineTo(end, FeetOnPath(plan_, end));
+        lineTo(end, FeetOnPath(plan_.path, plan_.rise, end));
         if (plan_.topOfDescentMiles) // the altitude now held out to the span's edge
             scene_.lines.push_back(
                 {from, {s_.left, from.y}, SceneInk::grid, sizes_.pathWidth, true});
@@ -109,8 +98,7 @@ public:
         const ScenePoint at{s_.X(*plan_.topOfDescentMiles), s_.Y(plan_.aircraft->feet)};
         scene_.symbols.push_back(
             {SceneSymbol::Shape::topOfDescent, at, sizes_.symbol, SceneInk::path});
-        const std::wstring text =
-            picture::DistanceText(in_, *plan_.topOfDescentMiles, plan_.texts.topOfDescent);
+        const std::wstring text = picture::DistanceText(in_, plan_.texts.topOfDescent);
         const int width = Width(text);
         const int left = Pixel(at.x - width / 2.0);
         const int above = Pixel(at.y - sizes_.symbol / 2 - sizes_.gap) - font_.lineHeight;
@@ -127,7 +115,7 @@ public:
         const SceneInk ink = in_.offPath ? SceneInk::warning : SceneInk::text;
         const double pathY = s_.Y(plan_.aircraft->feet - *plan_.abovePathFeet);
         scene_.lines.push_back({at, {at.x, pathY}, ink, sizes_.gridWidth, false});
-        const std::wstring text = picture::SignedAltitudeText(in_, *plan_.abovePathFeet);
+        const std::wstring text = picture::SignedAltitudeText(in_);
         Beside(text, ink, at.x, sizes_.symbol / 2, (at.y + pathY) / 2);
     }
 
@@ -147,9 +135,7 @@ public:
     }
 
 private:
-    int Width(const std::wstring& text) const {
-        return font_.width ? std::max(0, font_.width(text)) : 0;
-    }
+    int Width(const std::wstring& text) const { return picture::TextWidth(font_, text); }
     PixelRect Box(int left, int top, int width) const {
         return {left, top, left + width, top + font_.lineHeight};
     }
@@ -210,7 +196,7 @@ void StatusOnly(const SceneInputs& inputs, const SceneFont& font, const SceneSiz
                 ProfileScene& scene) {
     const ProfileScale s = picture::BareFrame(scene.size, sizes, scene.lines);
     const std::wstring& status = inputs.plan.texts.status;
-    const int width = font.width ? std::max(0, font.width(status)) : 0;
+    const int width = picture::TextWidth(font, status);
     const int left = Pixel((s.left + s.right) / 2 - width / 2.0);
     const int top = Pixel((s.top + s.bottom) / 2 - font.lineHeight / 2.0);
     const PixelRect box{left, top, left + width, top + font.lineHeight};

@@ -79,7 +79,8 @@ struct SceneFont {
     std::function<int(std::wstring_view)> width;
 };
 
-// The units the picture names and counts in; the plan itself is in feet and NM.
+// The units the picture names and counts its axes in: the plan's figures are feet and NM, its
+// texts in these units already.
 struct SceneUnits {
     double feetPerUnit = 1;  // of the altitude unit
     double milesPerUnit = 1; // of the distance unit
@@ -88,7 +89,7 @@ struct SceneUnits {
 };
 
 struct SceneInputs {
-    const Plan& plan;
+    const Plan& plan; // worked out in the same units
     wchar_t decimalSeparator = L'.';
     // While following, the aircraft is too far off the path: the deviation line warns.
     bool offPath = false;

@@ -19,10 +19,6 @@ double Scaled(int pixelsAt96, unsigned dpi) {
     return ScaleFrom96Dpi(pixelsAt96, dpi);
 }
 
-int Width(const SceneFont& font, const std::wstring& text) {
-    return font.width ? std::max(0, font.width(text)) : 0;
-}
-
 // Decimals that show every multiple of the step: none from 1 up, one for 0.1 to 0.5, ...
 int DecimalsOf(double step) {
     return std::max(0, static_cast<int>(-std::floor(std::log10(step) + 1e-9)));
@@ -77,7 +73,7 @@ AxisTicks DistanceTicks(const SceneExtent& e, double milesPerUnit, double widthP
         ticks.count = static_cast<int>(std::floor(far / step + 1e-9)) + 1;
         ticks.decimals = DecimalsOf(step);
         const std::wstring widest = TickText(ticks, ticks.count - 1, separator);
-        if (Width(font, widest) + font.lineHeight <= step * pixelsPerUnit)
+        if (TextWidth(font, widest) + font.lineHeight <= step * pixelsPerUnit)
             return ticks;
     }
     return {};
@@ -101,6 +97,10 @@ double RoundStepAtLeast(double least) {
                 return mantissa * decade;
         }
     }
+}
+
+int TextWidth(const SceneFont& font, const std::wstring& text) {
+    return font.width ? std::max(0, font.width(text)) : 0;
 }
 
 int Pixel(double at) {
@@ -152,10 +152,10 @@ SceneFrame LayOutFrame(const SceneExtent& extent, const SceneUnits& units, wchar
     std::vector<std::wstring> altitudeTexts;
     const std::wstring altitudeUnit = units.altitude ? units.altitude : L"";
     const std::wstring distanceUnit = units.distance ? units.distance : L"";
-    int widest = std::max(Width(font, altitudeUnit), Width(font, distanceUnit));
+    int widest = std::max(TextWidth(font, altitudeUnit), TextWidth(font, distanceUnit));
     for (int i = 0; i < altitude.count; ++i) {
         altitudeTexts.push_back(TickText(altitude, i, separator));
-        widest = std::max(widest, Width(font, altitudeTexts.back()));
+        widest = std::max(widest, TextWidth(font, altitudeTexts.back()));
     }
     s.left = sizes.pad + widest + sizes.gap;
     if (!(s.right - s.left >= 1) || !(s.bottom - s.top >= 1))
@@ -177,7 +177,7 @@ SceneFrame LayOutFrame(const SceneExtent& extent, const SceneUnits& units, wchar
         if (i > 0 && x > s.left)
             lines.push_back({{x, s.top}, {x, s.bottom}, SceneInk::grid, sizes.gridWidth, false});
         std::wstring text = TickText(distance, i, separator);
-        const int width = Width(font, text);
+        const int width = TextWidth(font, text);
         frame.labels.push_back({std::move(text),
                                 boxAt(x, s.bottom + sizes.gap, width, SceneLabel::Align::center),
                                 SceneInk::text, SceneLabel::Align::center});
@@ -186,7 +186,7 @@ SceneFrame LayOutFrame(const SceneExtent& extent, const SceneUnits& units, wchar
         const double y = s.Y((altitude.first + i * altitude.step) * units.feetPerUnit);
         if (y > s.top && y < s.bottom)
             lines.push_back({{s.left, y}, {s.right, y}, SceneInk::grid, sizes.gridWidth, false});
-        const int width = Width(font, altitudeTexts[i]);
+        const int width = TextWidth(font, altitudeTexts[i]);
         frame.labels.push_back(
             {std::move(altitudeTexts[i]),
              boxAt(s.left - sizes.gap, y - line / 2, width, SceneLabel::Align::right),
@@ -198,10 +198,10 @@ SceneFrame LayOutFrame(const SceneExtent& extent, const SceneUnits& units, wchar
     frame.labels.insert(
         frame.labels.begin(),
         {{altitudeUnit,
-          boxAt(sizes.pad, sizes.pad, Width(font, altitudeUnit), SceneLabel::Align::left),
+          boxAt(sizes.pad, sizes.pad, TextWidth(font, altitudeUnit), SceneLabel::Align::left),
           SceneInk::text, SceneLabel::Align::left},
          {distanceUnit,
-          boxAt(sizes.pad, s.bottom + sizes.gap, Width(font, distanceUnit),
+          boxAt(sizes.pad, s.bottom + sizes.gap, TextWidth(font, distanceUnit),
                 SceneLabel::Align::left),
           SceneInk::text, SceneLabel::Align::left}});
     return frame;

@@ -67,6 +67,8 @@ private:
 
 // A pixel edge from a place worked out in doubles: the nearest whole pixel, halves up.
 int Pixel(double at);
+// A text's width in the view's font; nothing for a font that cannot measure, or says less.
+int TextWidth(const SceneFont& font, const std::wstring& text);
 
 // The frame, its grid lines and where its labels go. The plot area's edges, at 96 dpi with a
 // font's line height h:

@@ -1,4 +1,5 @@
-// The profile picture's texts: its figures in the display units, and what it shows in words.
+// The profile picture's texts: its figures, which are the plan's own texts (in the display units,
+// as its boxes show them) with their units' names, and what it shows in words.
 #pragma once
 
 #include "app/picture/profile_scene.h"
@@ -7,12 +8,12 @@
 
 namespace tarnwick::picture {
 
-// NM from the fix in the distance unit, to a tenth, with the unit's name: "122.8 NM". The
-// plan's own text of the figure (in NM) stands when the unit is the NM.
-std::wstring DistanceText(const SceneInputs& inputs, double miles, const std::wstring& planText);
+// A distance the plan wrote, with the distance unit's name: "122.8 NM".
+std::wstring DistanceText(const SceneInputs& inputs, const std::wstring& planText);
 
-// Feet in whole altitude units, signed with "+" or "-", with the unit's name: "+894 ft".
-std::wstring SignedAltitudeText(const SceneInputs& inputs, double feet);
+// The plan's height above the path, signed with "+" or "-", with the altitude unit's name:
+// "+894 ft".
+std::wstring SignedAltitudeText(const SceneInputs& inputs);
 
 // For a screen reader: "Path from the top of descent at 122.8 NM to the fix; aircraft 894 ft
 // above the path; next constraint ROBIN at or below 15000"; with no path, the plan's status.

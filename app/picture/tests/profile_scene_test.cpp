@@ -178,14 +178,20 @@ TEST(ProfileScene, BelowThePathTheFigureIsNegative) {
         << Narrow(scene.description);
 }
 
-// Metres and kilometres: 893.84 ft x 0.3048 = 272.4 m; 122.807 NM x 1.852 = 227.44 km. The
+// Metres and kilometres, the plan worked out in them from the check plan's own constraints
+// (60 NM = 111.12 km, 15000 ft = 4572 m; 30 NM = 55.56 km, and 2438 m for LIZZI's 8000 ft,
+// which the path's 12553 ft meets either way): 893.84 ft x
+// 0.3048 = 272.4 m; 122.807 NM x 1.852 = 227.44 km. The
 // altitudes run 1400 to 36600 ft, 426.7 to 11155.7 m, over 198 px: 0.018455 px a metre, and
 // 22.5 px is 1219 m: lines every 2000 m. The span is 131.25 x 1.852 = 243.075 km over 538 px
 // (the widest altitude label "10000" as wide as "35000"): 2.2133 px a km; 10 km (22.1 px) is
 // too close for "240" (21 + 15 = 36 px), 20 km (44.3 px) is not.
 TEST(ProfileScene, MetricUnitsNameAndCountTheirOwn) {
     const SceneUnits metric{1 / 0.3048, 1 / 1.852, L"m", L"km"};
-    const ProfileScene scene = SceneOf(CheckPlan(L','), {600, 240}, 96, false, metric, L',');
+    const Plan plan =
+        WorkOutPlan({35000.0, 3000.0, 450.0, 120.0, 3.0}, L"ROBIN 111,12 4572B\nLIZZI 55,56 2438A",
+                    false, L',', kMetricUnits);
+    const ProfileScene scene = SceneOf(plan, {600, 240}, 96, false, metric, L',');
     for (const wchar_t* text :
          {L"+272 m", L"227,4 km", L"m", L"km", L"2000", L"10000", L"0", L"20", L"240"})
         EXPECT_NE(LabelOf(scene, text), nullptr) << Narrow(text);
@@ -193,7 +199,7 @@ TEST(ProfileScene, MetricUnitsNameAndCountTheirOwn) {
         EXPECT_EQ(LabelOf(scene, text), nullptr) << Narrow(text);
     EXPECT_EQ(scene.description,
               L"Path from the top of descent at 227,4 km to the fix; aircraft 272 m above the "
-              L"path; next constraint ROBIN at or below 15000");
+              L"path; next constraint ROBIN at or below 4572");
 }
 
 TEST(ProfileScene, TheUsersSeparatorIsInTheLabels) {

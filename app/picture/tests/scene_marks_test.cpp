@@ -21,7 +21,8 @@ Plan HandPlan() {
     plan.rise = 1000;
     plan.aircraft = PathPoint{5, 5000};
     plan.topOfDescentMiles = 5;
-    plan.texts.topOfDescent = L"5.0";
+    plan.texts.topOfDescent = L"5.0"; // its texts as the plan writes them
+    plan.texts.startDownIn = L"0.0";
     plan.texts.status = L"Unable: LIZZI at or below 500 not met";
     plan.marks = {{1, 1000, 1000, L"AT", State::met},
                   {2, std::nullopt, 500, L"LIZZI", State::unable},
