@@ -141,6 +141,13 @@ std::wstring FormatWhole(std::int32_t value) {
     return DecimalText(value);
 }
 
+std::optional<std::wstring> FormatWholeHalvesToEven(double value) {
+    const double whole = std::nearbyint(value);
+    if (!(std::fabs(whole) < static_cast<double>(std::numeric_limits<std::int32_t>::max())))
+        return std::nullopt;
+    return FormatWhole(static_cast<std::int32_t>(whole));
+}
+
 namespace {
 
 // "-" when the rounded value is not zero, the whole part, then `decimals` digits after the

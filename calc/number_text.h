@@ -30,6 +30,9 @@ std::optional<double> ParseNumber(std::wstring_view text, wchar_t decimalSeparat
 
 // Decimal digits, "-" first when negative, no grouping.
 std::wstring FormatWhole(std::int32_t value);
+// The nearest whole number, halves to even, as FormatWhole writes it, as an altitude read is
+// shown; nothing for a value beyond the 32-bit range (or none at all).
+std::optional<std::wstring> FormatWholeHalvesToEven(double value);
 
 // The masks "0" (decimals 0) and "0.0" (decimals 1): at least one digit before the separator,
 // exactly `decimals` after it, no grouping, "-" first when the rounded value is negative.

@@ -50,14 +50,6 @@ std::optional<std::wstring> Load(SettingsStore& store, const wchar_t* key) {
     return store.Load(kSettingsApplication, kUnitsSection, key);
 }
 
-// The altitude boxes as the altitude read fills them: whole, halves to even.
-std::optional<std::wstring> WholeHalvesToEven(double value) {
-    const double whole = std::nearbyint(value);
-    if (!(std::fabs(whole) < static_cast<double>(std::numeric_limits<std::int32_t>::max())))
-        return std::nullopt;
-    return FormatWhole(static_cast<std::int32_t>(whole));
-}
-
 } // namespace
 
 std::span<const ControlDesign> UnitsControls() {
@@ -145,7 +137,8 @@ std::optional<std::wstring> CarriedOver(Field input, std::wstring_view text, con
     case Field::txtAltitudeTarget:
         if (from.altitude == to.altitude)
             return std::nullopt;
-        return WholeHalvesToEven(AltitudeOf(FeetOf(*value, from), to));
+        // As the altitude read fills the box: whole, halves to even.
+        return FormatWholeHalvesToEven(AltitudeOf(FeetOf(*value, from), to));
     case Field::txtSpeed:
         if (from.distance == to.distance)
             return std::nullopt;

@@ -33,12 +33,12 @@ std::wstring SpeedText(std::int32_t speedTimes128) {
 }
 
 std::wstring AltitudeFeetText(std::int32_t metres) {
-    const double feet = std::nearbyint(metres * kFeetPerMetre); // halves to even
-    if (feet >= static_cast<double>(std::numeric_limits<std::int32_t>::max()))
-        return FormatWhole(std::numeric_limits<std::int32_t>::max());
-    if (feet <= static_cast<double>(std::numeric_limits<std::int32_t>::min()))
-        return FormatWhole(std::numeric_limits<std::int32_t>::min());
-    return FormatWhole(static_cast<std::int32_t>(feet));
+    const double feet = metres * kFeetPerMetre;
+    if (std::optional<std::wstring> text = FormatWholeHalvesToEven(feet))
+        return *text;
+    // Beyond the range a box holds: its end.
+    return FormatWhole(feet > 0 ? std::numeric_limits<std::int32_t>::max()
+                                : std::numeric_limits<std::int32_t>::min());
 }
 
 std::wstring SimTextForBox(std::wstring_view simText, wchar_t decimalSeparator) {
