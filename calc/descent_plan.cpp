@@ -4,6 +4,7 @@
 #include "calc/descent_plan.h"
 
 #include "calc/number_text.h"
+#include "calc/plan_corridor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,13 +15,8 @@ namespace {
 
 constexpr double kSecondsPerHour = 3600;
 constexpr double kMinutesPerHour = 60;
-constexpr double kFeetTolerance = 1e-6;
 // Beyond this an input is no flight's, and the arithmetic would lose its feet.
 constexpr double kLargestInput = 1e9;
-
-double AngleOf(double feetPerMile) {
-    return std::atan(feetPerMile / kFeetPerNauticalMile) * 180 / std::numbers::pi;
-}
 
 struct Inputs {
     double miles;
@@ -72,41 +68,12 @@ double Flown(const Inputs& in, const PlanPath& path, double miles) {
     return in.now < in.target ? feet : std::min(feet, in.now);
 }
 
-// Past the path's own reasons: what the aircraft can no longer meet from where it is, without a
-// climb or within the steepest angle.
-void CheckFromHere(const Inputs& in, double steepestAngle, std::vector<PathConstraint>& cs,
-                   const Notation& notation) {
-    for (PathConstraint& c : cs) {
-        if (!c.ahead || !c.unable.empty())
-            continue;
-        if (c.lower && in.now < *c.lower - kFeetTolerance) {
-            c.Unable(L"is above the aircraft", notation);
-            continue;
-        }
-        if (!c.upper || in.now <= *c.upper + kFeetTolerance)
-            continue;
-        const double miles = in.miles - c.miles;
-        if (miles <= 0) {
-            c.Unable(L"not met (" + AltitudeText(in.now, notation) + L")", notation);
-            continue;
-        }
-        const double angle = AngleOf((in.now - *c.upper) / miles);
-        if (angle > steepestAngle)
-            c.Unable(NeedsAngle(angle, steepestAngle, notation.decimalSeparator) + L" from here",
-                     notation);
-    }
-}
-
 // The top of descent, the start-down point and the rate on the path the aircraft meets there.
 void StartDown(const Inputs& in, const PlanPath& path, const Notation& notation, Plan& plan) {
     PlanTexts& texts = plan.texts;
-    const std::optional<double> plannedRate =
-        in.speed ? std::optional(*in.speed * path.Rise() / kMinutesPerHour) : std::nullopt;
-    if (in.now <= in.target) { // level at the target has no top of descent
+    if (in.now <= in.target) { // level at the target, or a climb: no descent, no path
         if (in.now < in.target)
             texts.topOfDescent = texts.startDownIn = L"climb";
-        if (plannedRate)
-            texts.rateOnPath = Rate(*plannedRate, notation);
         return;
     }
     const double topOfDescent = path.MilesWhereItReaches(in.now);
@@ -134,7 +101,8 @@ void StartDown(const Inputs& in, const PlanPath& path, const Notation& notation,
 }
 
 // The nearest constraint ahead, and what meets it from here: down to its upper limit when
-// above it, nothing within its limits, a climb below its lower.
+// above it, nothing within its limits, a climb below its lower; nothing for limits that cross,
+// nor for one the aircraft is at and outside of.
 void NextConstraint(const Inputs& in, const std::vector<PathConstraint>& cs,
                     const Notation& notation, PlanTexts& texts) {
     const auto next =
@@ -142,38 +110,46 @@ void NextConstraint(const Inputs& in, const std::vector<PathConstraint>& cs,
     if (next == cs.rend())
         return;
     texts.nextConstraint = next->Label(notation.units) + L", " + next->Words(notation);
-    if (next->lower && in.now < *next->lower - kFeetTolerance) {
+    if (next->conflicting)
+        return;
+    const bool below = next->lower && in.now < *next->lower - kFeetTolerance;
+    const bool above = next->upper && in.now > *next->upper + kFeetTolerance;
+    if (next->atAircraft && (below || above))
+        return; // there, and outside it: not met
+    if (below) {
         texts.rateToNext = texts.angleToNext = L"climb";
         return;
     }
     double drop = 0;
-    double miles = in.miles - next->miles;
-    if (next->upper && in.now > *next->upper + kFeetTolerance) {
-        if (miles <= 0)
-            return; // there, and above it: not met
+    double miles = 1; // met as it is: level
+    if (above) {
         drop = in.now - *next->upper;
-    } else {
-        miles = 1; // met as it is: level
+        miles = in.miles - next->miles;
     }
     if (in.speed)
         texts.rateToNext = Rate(drop / (miles / *in.speed * kMinutesPerHour), notation);
-    texts.angleToNext = FormatFixed(AngleOf(drop / miles), 1, notation.decimalSeparator);
+    texts.angleToNext = FormatFixed(AngleOfRise(drop / miles), 1, notation.decimalSeparator);
 }
 
-// The unable constraint nearest the aircraft names the plan's state; past them all, the fix
-// itself, which no plan meets that cannot get down to it within the steepest angle.
+// The plan's state: the constraint nearest the fix that no path meets; else the one nearest the
+// aircraft that it cannot meet from here; then the fix itself, which no plan meets that cannot
+// get down to it within the steepest angle; then the slow-down from here.
 std::wstring Status(const Inputs& in, double steepestAngle, const std::vector<PathConstraint>& cs,
-                    const Notation& notation) {
+                    const BuiltPath& built, const Notation& notation) {
     if (in.now < in.target)
         return L"Climb: no descent to plan";
+    if (built.firstUnable)
+        return cs[*built.firstUnable].unable;
     for (auto c = cs.rbegin(); c != cs.rend(); ++c) {
         if (c->ahead && !c->unable.empty())
             return c->unable;
     }
-    const double angle = AngleOf((in.now - in.target) / in.miles);
+    const double angle = AngleOfRise((in.now - in.target) / in.miles);
     if (angle > steepestAngle)
         return L"Unable: the fix at " + AltitudeText(in.target, notation) + L" " +
                NeedsAngle(angle, steepestAngle, notation.decimalSeparator) + L" from here";
+    if (built.slowDownUnableFromHere)
+        return L"Unable: no room for the slow-down from here";
     return L"Plan met";
 }
 
@@ -193,11 +169,13 @@ std::vector<PlanMark> Marks(const std::vector<PathConstraint>& cs, const Units& 
 
 // The last use of the constraints: their texts move into the rows.
 std::vector<PlanRow> Rows(const Inputs& in, std::vector<PathConstraint>& cs, const BuiltPath& built,
-                          const Notation& notation) {
+                          bool slowDownPassed, const Notation& notation) {
     std::vector<PlanRow> rows;
     rows.reserve(cs.size() + 1);
     std::optional<std::pair<double, double>> slowDown = built.slowDown;
-    std::optional<double> missedAt = built.slowDownMissedAt;
+    // Below 10,000 ft already, the slow-down is behind: its row stands where the aircraft is.
+    std::optional<double> missedAt =
+        slowDownPassed ? std::optional(in.miles) : built.slowDownMissedAt;
     // The rule is 250 kt at 10,000 ft whatever the units; only its row shows them.
     const std::wstring levelAltitude = AltitudeText(kSlowDownAltitude, notation);
     const std::wstring level = L"level at " + levelAltitude;
@@ -210,7 +188,8 @@ std::vector<PlanRow> Rows(const Inputs& in, std::vector<PathConstraint>& cs, con
                             levelAltitude,
                             {}});
         else
-            rows.push_back({L"slow-down", {}, level, {}, L"does not fit"});
+            rows.push_back(
+                {L"slow-down", {}, level, {}, slowDownPassed ? L"passed" : L"does not fit"});
         slowDown.reset();
         missedAt.reset();
     };
@@ -251,22 +230,25 @@ Plan WorkOutPlan(const ProfileInputs& inputs, std::wstring_view constraints, boo
     }
     const Inputs& in = *usable.inputs;
     std::vector<PathConstraint> merged = MergeConstraints(std::move(lines.constraints), in.miles);
-    PathRules rules{in.target, in.rise, std::max(kSteepestPlanAngle, in.angle), std::nullopt,
-                    notation};
-    if (slowDown && in.speed && *in.speed > kSlowDownSpeed && in.target < kSlowDownAltitude)
+    PathRules rules{in.target,    in.rise,  std::max(kSteepestPlanAngle, in.angle),
+                    std::nullopt, notation, {in.miles, in.now}};
+    const bool slowing =
+        slowDown && in.speed && *in.speed > kSlowDownSpeed && in.target < kSlowDownAltitude;
+    // Below 10,000 ft the aircraft has slowed already: a level piece there would lie above it.
+    const bool slowDownPassed = slowing && in.now < kSlowDownAltitude - kFeetTolerance;
+    if (slowing && !slowDownPassed)
         rules.slowDownMiles = (*in.speed - kSlowDownSpeed) / kSlowDownKnotsPerMile;
     const BuiltPath built = BuildPath(merged, rules);
-    if (in.now >= in.target)
-        CheckFromHere(in, rules.steepestAngle, merged, notation);
-    plan.path = built.path.Points();
+    if (in.now > in.target)
+        plan.path = built.path.Points(); // no descent, no path
     plan.rise = in.rise;
     plan.aircraft = PathPoint{in.miles, in.now};
     StartDown(in, built.path, notation, plan);
     NextConstraint(in, merged, notation, plan.texts);
-    plan.texts.status = Status(in, rules.steepestAngle, merged, notation);
+    plan.texts.status = Status(in, rules.steepestAngle, merged, built, notation);
     plan.marks = Marks(merged, units);
     plan.slowDown = built.slowDown;
-    plan.texts.rows = Rows(in, merged, built, notation);
+    plan.texts.rows = Rows(in, merged, built, slowDownPassed, notation);
     return plan;
 }
 

@@ -76,6 +76,7 @@ std::vector<PathConstraint> MergeConstraints(std::vector<PlanConstraint> read,
     for (PathConstraint& c : merged) {
         c.conflicting = c.lower && c.upper && *c.lower > *c.upper;
         c.ahead = c.miles <= milesRemaining;
+        c.atAircraft = c.ahead && milesRemaining - c.miles < kAtAircraftMiles;
     }
     return merged;
 }

@@ -1,9 +1,10 @@
-// The plan's path: its corners, the constraints merged at each distance, the path built outward
-// from the fix one constraint at a time with the slow-down never left out, and the check.
+// The plan's path: its corners, and the path built through the constraints with every decision
+// made on the corridor, the notes and the reasons in the pilot's words.
 #include "calc/plan_path.h"
 
 #include "calc/descent_profile.h"
 #include "calc/number_text.h"
+#include "calc/plan_corridor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,272 +13,219 @@
 namespace tarnwick {
 namespace {
 
-// Altitudes are compared with this much room, so that a limit the path was built to counts as
-// met whatever the last bit of the arithmetic.
-constexpr double kFeetTolerance = 1e-6;
+// The constraints the path goes through, as gates, and which constraint each one is.
+struct Chain {
+    std::vector<Gate> gates;
+    std::vector<std::size_t> of;
+};
 
-// The angle of a climb of `feetPerMile` for every NM outward.
-double AngleOf(double feetPerMile) {
+Chain ChainOf(const std::vector<PathConstraint>& constraints) {
+    Chain chain;
+    for (std::size_t i = 0; i < constraints.size(); ++i) {
+        const PathConstraint& c = constraints[i];
+        if (!c.ahead || c.conflicting || c.atAircraft)
+            continue;
+        chain.gates.push_back({c.miles, c.lower.value_or(kNoFloor), c.upper.value_or(kNoCeiling)});
+        chain.of.push_back(i);
+    }
+    return chain;
+}
+
+class Decision {
+public:
+    Decision(std::vector<PathConstraint>& constraints, const PathRules& rules)
+        : cs_(constraints),
+          rules_(rules), descent_{rules.targetFeet, rules.rise, RiseOfAngle(rules.steepestAngle)},
+          chain_(ChainOf(constraints)) {}
+
+    BuiltPath Build() {
+        Conflicts();
+        std::vector<Gate> passable = chain_.gates;
+        for (const Unreachable& gave : MakePassable(passable, descent_))
+            GaveWay(chain_.of[gave.gate], gave);
+        if (rules_.slowDownMiles)
+            SlowDownAlongTheChain(passable);
+        FromHere();
+        Shown(passable);
+        Notes();
+        return std::move(built_);
+    }
+
+private:
+    const Notation& notation() const { return rules_.notation; }
+
+    void Failed(std::size_t index) {
+        if (!built_.firstUnable || cs_[index].miles < cs_[*built_.firstUnable].miles)
+            built_.firstUnable = index;
+    }
+
+    void Conflicts() {
+        for (std::size_t i = 0; i < cs_.size(); ++i) {
+            PathConstraint& c = cs_[i];
+            if (!c.ahead || !c.conflicting)
+                continue;
+            c.note = L"conflicting limits";
+            c.unable = L"Unable: conflicting limits at " + c.distanceText + L" " +
+                       DistanceUnitName(notation().units);
+            Failed(i);
+        }
+    }
+
+    void GaveWay(std::size_t index, const Unreachable& gave) {
+        if (gave.climb)
+            cs_[index].Unable(L"would need a climb", notation(), false);
+        else
+            cs_[index].Unable(NeedsAngle(AngleOfRise(gave.neededRise), rules_.steepestAngle,
+                                         notation().decimalSeparator),
+                              notation());
+        Failed(index);
+    }
+
+    // The first constraint that leaves the level piece no room on any path through it and
+    // those inside it: room only shrinks as the chain grows, so it is found by halves.
+    void SlowDownAlongTheChain(const std::vector<Gate>& passable) {
+        const double level = *rules_.slowDownMiles;
+        const std::span<const Gate> all(passable);
+        if (!LevelPlaces(all, descent_, level, std::nullopt).empty())
+            return;
+        std::size_t fits = 0; // so many gates leave room
+        std::size_t fails = passable.size();
+        while (fails - fits > 1) {
+            const std::size_t mid = (fits + fails) / 2;
+            if (LevelPlaces(all.first(mid), descent_, level, std::nullopt).empty())
+                fails = mid;
+            else
+                fits = mid;
+        }
+        const std::size_t index = chain_.of[fails - 1];
+        cs_[index].Unable(L"no room for the slow-down", notation());
+        built_.slowDownMissedAt = cs_[index].miles;
+        Failed(index);
+    }
+
+    // What the aircraft can no longer meet from where it is.
+    void FromHere() {
+        const PathPoint& aircraft = rules_.aircraft;
+        const double limit = rules_.steepestAngle;
+        for (PathConstraint& c : cs_) {
+            if (!c.ahead || c.conflicting || !c.unable.empty())
+                continue;
+            const bool low = c.lower && aircraft.feet < *c.lower - kFeetTolerance;
+            const bool high = c.upper && aircraft.feet > *c.upper + kFeetTolerance;
+            if (c.atAircraft) {
+                if (low || high)
+                    c.Unable(L"not met (" + AltitudeText(aircraft.feet, notation()) + L")",
+                             notation());
+                continue;
+            }
+            if (low) {
+                c.Unable(L"is above the aircraft", notation());
+                continue;
+            }
+            if (!high)
+                continue;
+            const double angle =
+                AngleOfRise((aircraft.feet - *c.upper) / (aircraft.miles - c.miles));
+            if (angle > limit)
+                c.Unable(NeedsAngle(angle, limit, notation().decimalSeparator) + L" from here",
+                         notation());
+        }
+        if (rules_.slowDownMiles && !built_.slowDownMissedAt &&
+            !PathExists(chain_.gates, descent_, rules_.slowDownMiles, aircraft)) {
+            built_.slowDownUnableFromHere = true;
+            built_.slowDownMissedAt = aircraft.miles;
+        }
+    }
+
+    // The path shown: through the chain as it can be met, never above the aircraft where it is
+    // to be flown from there, with the level piece where it fits nearest the shape's own place.
+    void Shown(std::vector<Gate> gates) {
+        const PathPoint& aircraft = rules_.aircraft;
+        if (aircraft.feet >= rules_.targetFeet) {
+            for (Gate& g : gates)
+                g.lower = std::min(g.lower, aircraft.feet);
+        }
+        MakePassable(gates, descent_);
+        std::optional<double> outerEnd;
+        if (rules_.slowDownMiles && !built_.slowDownMissedAt) {
+            const double level = *rules_.slowDownMiles;
+            const std::vector<Span> places = LevelPlaces(gates, descent_, level, aircraft);
+            if (places.empty()) {
+                built_.slowDownMissedAt = aircraft.miles;
+            } else {
+                outerEnd = Nearest(places, LevelWanted(gates, descent_, level));
+                gates = WithLevel(gates, *outerEnd, level);
+            }
+        }
+        PlanPath path(rules_.targetFeet, rules_.rise);
+        for (const PathPoint& corner : ShapeThrough(gates, descent_))
+            path.Add(corner);
+        if (outerEnd) {
+            // The level piece starts where the path, flown toward the fix, first reaches
+            // 10,000 ft: the outer end of all it holds there, or the aircraft at that level.
+            double start = *outerEnd;
+            for (const PathPoint& corner : path.Points())
+                if (std::fabs(corner.feet - kSlowDownAltitude) <= kFeetTolerance)
+                    start = std::max(start, corner.miles);
+            start = std::min(start, std::max(*outerEnd, aircraft.miles));
+            built_.slowDown = std::pair(start, start - *rules_.slowDownMiles);
+        }
+        built_.path = std::move(path);
+    }
+
+    // Each constraint ahead against the path shown: how far it misses one that is unable, and
+    // whether it binds one that is met.
+    void Notes() {
+        const PlanPath& path = built_.path;
+        for (PathConstraint& c : cs_) {
+            if (!c.ahead || c.conflicting)
+                continue;
+            const double feet = c.atAircraft ? rules_.aircraft.feet : path.FeetAt(c.miles);
+            const double low = c.lower ? *c.lower - feet : 0;
+            const double high = c.upper ? feet - *c.upper : 0;
+            if (!c.unable.empty()) {
+                if (c.atAircraft)
+                    continue;
+                if (low > kFeetTolerance)
+                    c.note += L"; " + AltitudeText(low, notation()) + L" " +
+                              AltitudeUnitName(notation().units) + L" low";
+                else if (high > kFeetTolerance)
+                    c.note += L"; " + AltitudeText(high, notation()) + L" " +
+                              AltitudeUnitName(notation().units) + L" high";
+                continue;
+            }
+            if (low > kFeetTolerance || high > kFeetTolerance) {
+                c.Unable(L"not met (" + AltitudeText(feet, notation()) + L")", notation());
+                continue;
+            }
+            const bool atCeiling = c.upper && std::fabs(high) <= kFeetTolerance;
+            if (!atCeiling && !(c.lower && std::fabs(low) <= kFeetTolerance))
+                continue;
+            c.note = L"binds";
+            if (!atCeiling || c.atAircraft)
+                continue;
+            const double downAgain = path.MilesWhereItReaches(*c.upper);
+            if (downAgain < c.miles - kFeetTolerance)
+                c.note += L"; down again at " + DistanceText(downAgain, notation());
+        }
+    }
+
+    std::vector<PathConstraint>& cs_;
+    const PathRules& rules_;
+    Descent descent_;
+    Chain chain_;
+    BuiltPath built_{PlanPath(rules_.targetFeet, rules_.rise), {}, {}, {}, false};
+};
+
+} // namespace
+
+double AngleOfRise(double feetPerMile) {
     return std::atan(feetPerMile / kFeetPerNauticalMile) * 180 / std::numbers::pi;
 }
 
-bool AtSlowDownAltitude(double feet) {
-    return std::fabs(feet - kSlowDownAltitude) <= kFeetTolerance;
+double RiseOfAngle(double degrees) {
+    return kFeetPerNauticalMile * std::tan(degrees * std::numbers::pi / 180);
 }
-
-// A straight piece from `from` rising `slope` feet per NM outward, with the slow-down's level
-// piece of `level` NM in it where it reaches 10,000 ft: its two parts equally steep.
-struct Piece {
-    PathPoint from;
-    double slope;
-    std::optional<double> level;
-
-    double LevelStart() const { return from.miles + (kSlowDownAltitude - from.feet) / slope; }
-
-    double FeetAt(double miles) const {
-        if (!level || miles <= LevelStart())
-            return from.feet + slope * (miles - from.miles);
-        if (miles <= LevelStart() + *level)
-            return kSlowDownAltitude;
-        return from.feet + slope * (miles - from.miles - *level);
-    }
-
-    // The slope that brings it to `to`: the level piece takes none of the climb.
-    static double SlopeTo(PathPoint from, PathPoint to, std::optional<double> level) {
-        return (to.feet - from.feet) / (to.miles - from.miles - level.value_or(0));
-    }
-};
-
-// How one steeper piece came out.
-struct PieceResult {
-    double steepest = 0; // degrees, the steepest part
-    bool noRoom = false; // the level piece did not fit in it
-    bool levelIn = false;
-    std::vector<std::size_t> bends; // the nearer constraints it was bent at
-};
-
-class Builder {
-public:
-    Builder(const PathRules& rules, bool levelEndsAtCorner)
-        : rules_(rules), path_(rules.targetFeet, rules.rise),
-          levelEndsAtCorner_(levelEndsAtCorner) {}
-
-    void Build(std::vector<PathConstraint>& constraints) {
-        for (std::size_t i = 0; i < constraints.size(); ++i) {
-            PathConstraint& c = constraints[i];
-            if (!c.ahead)
-                continue;
-            if (c.conflicting) {
-                c.note = L"conflicting limits";
-                c.unable = L"Unable: conflicting limits at " + c.distanceText + L" " +
-                           DistanceUnitName(rules_.notation.units);
-                continue;
-            }
-            if (c.miles <= path_.Last().miles)
-                continue; // within the level piece: only checked
-            Apply(i, constraints);
-        }
-        if (Pending())
-            PlaceLevel(path_.Reaches(kSlowDownAltitude));
-    }
-
-    BuiltPath Finished() const { return {path_, slowDown_, slowDownMissedAt_}; }
-    // The level piece was to start at a corner at exactly 10,000 ft and left no room, or too
-    // steep a piece, beyond it: it is to end at that corner instead.
-    bool CornerFailed() const { return cornerFailed_; }
-
-private:
-    // The slow-down is still to go in, and the path has not passed 10,000 ft.
-    bool Pending() const {
-        return rules_.slowDownMiles && !slowDown_ && !slowDownMissedAt_ &&
-               path_.Last().feet <= kSlowDownAltitude + kFeetTolerance;
-    }
-
-    // A piece to `feet` has the level piece in it: one above 10,000 ft, and one to exactly
-    // 10,000 ft where the level piece ends at that corner.
-    bool LevelInsideTo(double feet) const {
-        return AtSlowDownAltitude(feet) ? levelEndsAtCorner_
-                                        : feet > kSlowDownAltitude + kFeetTolerance;
-    }
-
-    void PlaceLevel(double at) {
-        const double end = at + *rules_.slowDownMiles;
-        path_.Add({at, kSlowDownAltitude});
-        path_.Add({end, kSlowDownAltitude});
-        slowDown_ = std::pair(end, at);
-    }
-
-    void Apply(std::size_t index, std::vector<PathConstraint>& constraints) {
-        PathConstraint& c = constraints[index];
-        // Below an upper limit under 10,000 ft the aircraft is slow already: such a constraint
-        // is met first, and the slow-down comes farther out.
-        if (Pending() && !(c.upper && *c.upper < kSlowDownAltitude)) {
-            const double reaches = path_.Reaches(kSlowDownAltitude);
-            if (reaches < c.miles) {
-                // On the planned path with the level piece in it, unless a lower limit would
-                // then lie above the path, this constraint's or one farther out within the level
-                // piece: the piece built for that one holds the level.
-                const Piece planned{path_.Last(), rules_.rise, rules_.slowDownMiles};
-                if (const auto floor = FloorAboveLevel(index, constraints, planned)) {
-                    Steeper(*floor, constraints);
-                    return;
-                }
-                PlaceLevel(reaches);
-                if (c.miles <= path_.Last().miles)
-                    return; // within the level piece: only checked
-            }
-        }
-        const double planned = path_.Planned(c.miles);
-        if (c.upper && planned > *c.upper + kFeetTolerance)
-            Hold(c);
-        else if (c.lower && planned < *c.lower - kFeetTolerance)
-            Steeper(index, constraints);
-    }
-
-    // The first constraint from `index` out whose lower limit lies above `planned`, among it and
-    // those within the level piece, which would otherwise only be checked there.
-    std::optional<std::size_t> FloorAboveLevel(std::size_t index,
-                                               const std::vector<PathConstraint>& constraints,
-                                               const Piece& planned) const {
-        const double levelEnd = planned.LevelStart() + *planned.level;
-        for (std::size_t j = index; j < constraints.size(); ++j) {
-            const PathConstraint& k = constraints[j];
-            if (j > index && k.miles > levelEnd)
-                break;
-            if (k.ahead && !k.conflicting && k.lower &&
-                *k.lower > planned.FeetAt(k.miles) + kFeetTolerance)
-                return j;
-        }
-        return std::nullopt;
-    }
-
-    // Level at the upper limit from where the planned path meets it out to the constraint.
-    void Hold(PathConstraint& c) {
-        if (*c.upper < path_.Last().feet - kFeetTolerance) {
-            c.Unable(L"would need a climb", rules_.notation, false);
-            return;
-        }
-        // A limit a hair below the last corner is held at the corner: never a fall outward.
-        const double level = std::max(*c.upper, path_.Last().feet);
-        const double downAgain = path_.Reaches(level);
-        path_.Add({downAgain, level});
-        path_.Add({c.miles, level});
-        c.note = L"binds; down again at " + DistanceText(downAgain, rules_.notation);
-    }
-
-    // A piece from the last corner up to the lower limit at `constraints[index]`, with the
-    // slow-down in it when it carries the path through 10,000 ft. Where the slow-down leaves
-    // no room or too steep a part, the piece is built without it and the plan is unable.
-    void Steeper(std::size_t index, std::vector<PathConstraint>& constraints) {
-        PathConstraint& c = constraints[index];
-        const std::size_t corners = path_.Points().size();
-        const bool pendingBefore = Pending();
-        PieceResult piece = Try(index, constraints, true);
-        const double limit = rules_.steepestAngle;
-        const bool missed = piece.noRoom || (piece.levelIn && piece.steepest > limit);
-        if (missed) {
-            path_.Truncate(corners);
-            if (pendingBefore)
-                slowDown_.reset();
-            if (pendingAtCorner_)
-                cornerFailed_ = true;
-            piece = Try(index, constraints, false);
-            slowDownMissedAt_ = c.miles;
-        }
-        for (const std::size_t bend : piece.bends)
-            if (constraints[bend].note.empty())
-                constraints[bend].note = L"binds";
-        c.note = L"binds";
-        if (piece.steepest > limit)
-            c.Unable(NeedsAngle(piece.steepest, limit, rules_.notation.decimalSeparator),
-                     rules_.notation);
-        else if (missed)
-            c.Unable(L"no room for the slow-down", rules_.notation);
-    }
-
-    // The piece bent at the upper limit of any nearer constraint it would pass above, the
-    // shallowest bend first, then on from there.
-    PieceResult Try(std::size_t index, std::vector<PathConstraint>& constraints, bool withLevel) {
-        PieceResult result;
-        const PathPoint to{constraints[index].miles, *constraints[index].lower};
-        for (;;) {
-            const PathPoint from = path_.Last();
-            const bool level = withLevel && Pending() && LevelInsideTo(to.feet);
-            const std::optional<double> length =
-                level ? rules_.slowDownMiles : std::optional<double>();
-            if (level && to.miles - from.miles - *length <= 0) {
-                result.noRoom = true;
-                return result;
-            }
-            const Piece piece{from, Piece::SlopeTo(from, to, length), length};
-            std::optional<std::size_t> bend;
-            Piece bent = piece;
-            for (std::size_t j = index; j-- > 0 && constraints[j].miles > from.miles;) {
-                const PathConstraint& k = constraints[j];
-                // One already unable, or a limit below the piece's start, is no place to bend:
-                // the path would fall going outward.
-                if (!k.ahead || !k.unable.empty() || !k.upper || *k.upper < from.feet ||
-                    piece.FeetAt(k.miles) <= *k.upper + kFeetTolerance)
-                    continue;
-                const std::optional<double> kLength =
-                    level && LevelInsideTo(*k.upper) ? length : std::nullopt;
-                const double slope = Piece::SlopeTo(from, {k.miles, *k.upper}, kLength);
-                if (slope < bent.slope) {
-                    bend = j;
-                    bent = {from, slope, kLength};
-                }
-            }
-            result.steepest = std::max(result.steepest, AngleOf(bent.slope));
-            const PathPoint end =
-                bend ? PathPoint{constraints[*bend].miles, *constraints[*bend].upper} : to;
-            Add(bent, end);
-            result.levelIn = result.levelIn || bent.level.has_value();
-            if (!bend)
-                return result;
-            result.bends.push_back(*bend);
-        }
-    }
-
-    // The part of `piece` out to `end`, with its level piece when it has one.
-    void Add(const Piece& piece, PathPoint end) {
-        if (piece.level)
-            PlaceLevel(piece.LevelStart());
-        path_.Add(end);
-        if (Pending() && AtSlowDownAltitude(end.feet))
-            pendingAtCorner_ = true;
-    }
-
-    const PathRules& rules_;
-    PlanPath path_;
-    bool levelEndsAtCorner_;
-    std::optional<std::pair<double, double>> slowDown_;
-    std::optional<double> slowDownMissedAt_;
-    bool pendingAtCorner_ = false;
-    bool cornerFailed_ = false;
-};
-
-// Every constraint ahead against the finished path.
-void Check(std::vector<PathConstraint>& constraints, const PlanPath& path,
-           const Notation& notation) {
-    for (PathConstraint& c : constraints) {
-        if (!c.ahead || !c.unable.empty())
-            continue;
-        const double feet = path.FeetAt(c.miles);
-        const bool low = c.lower && feet < *c.lower - kFeetTolerance;
-        const bool high = c.upper && feet > *c.upper + kFeetTolerance;
-        if (low || high) {
-            c.Unable(L"not met (" + AltitudeText(feet, notation) + L")", notation);
-            continue;
-        }
-        const auto at = [feet](std::optional<double> limit) {
-            return limit && std::fabs(feet - *limit) <= kFeetTolerance;
-        };
-        if (c.note.empty() && (at(c.lower) || at(c.upper)))
-            c.note = L"binds";
-    }
-}
-
-} // namespace
 
 void PlanPath::Add(PathPoint point) {
     if (point.miles > Last().miles)
@@ -328,20 +276,7 @@ double PlanPath::MilesWhereItReaches(double feet) const {
 }
 
 BuiltPath BuildPath(std::vector<PathConstraint>& constraints, const PathRules& rules) {
-    Builder first(rules, false);
-    first.Build(constraints);
-    BuiltPath built = first.Finished();
-    if (first.CornerFailed()) {
-        for (PathConstraint& c : constraints) { // all a build writes
-            c.note.clear();
-            c.unable.clear();
-        }
-        Builder second(rules, true);
-        second.Build(constraints);
-        built = second.Finished();
-    }
-    Check(constraints, built.path, rules.notation);
-    return built;
+    return Decision(constraints, rules).Build();
 }
 
 } // namespace tarnwick

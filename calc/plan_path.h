@@ -1,6 +1,5 @@
-// The descent plan's path as corners from the fix outward, and how it is built: the constraints
-// met one at a time, nearest the fix first, with the slow-down's level piece where the path first
-// reaches 10,000 ft, then every constraint checked against the finished path.
+// The descent plan's path as corners from the fix outward, the constraints as the plan uses them,
+// and the path built through them with what each one's note and the status say.
 #pragma once
 
 #include "calc/plan_lines.h"
@@ -77,7 +76,8 @@ struct PathConstraint {
     std::optional<int> lowerLevel; // the metric levels those were written as, in metres
     std::optional<int> upperLevel;
     bool conflicting = false;
-    bool ahead = false; // at or nearer the fix than the aircraft
+    bool ahead = false;      // at or nearer the fix than the aircraft
+    bool atAircraft = false; // ahead, but so near that it is judged by the altitude now
     std::wstring note;
     std::wstring unable; // the status's words when it cannot be met
 
@@ -92,6 +92,9 @@ struct PathConstraint {
     void Unable(std::wstring why, const Notation& notation, bool withWords = true);
 };
 
+// A constraint nearer the aircraft than this is where the aircraft is.
+inline constexpr double kAtAircraftMiles = 0.05;
+
 std::vector<PathConstraint> MergeConstraints(std::vector<PlanConstraint> read,
                                              double milesRemaining);
 
@@ -102,20 +105,33 @@ struct PathRules {
     double targetFeet;
     double rise;                         // feet per NM at the planned angle
     double steepestAngle;                // degrees
-    std::optional<double> slowDownMiles; // the level piece's length, when it is to be flown
+    std::optional<double> slowDownMiles; // the level piece's length, when it is due
     Notation notation;
+    PathPoint aircraft; // its distance from the fix and its altitude now
 };
 
 struct BuiltPath {
     PlanPath path;
     // The slow-down's level piece, outer end first, once it is in the path.
     std::optional<std::pair<double, double>> slowDown;
-    // Where the slow-down was to go but did not fit: the constraint's distance.
+    // Where the slow-down was to go but did not fit: the constraint's distance, or the
+    // aircraft's when no path from it has room.
     std::optional<double> slowDownMissedAt;
+    // The constraint nearest the fix at which no path through it and those inside it exists.
+    std::optional<std::size_t> firstUnable;
+    // A path from the fix has room for the slow-down, but none from the aircraft has.
+    bool slowDownUnableFromHere = false;
 };
 
-// The path meeting every constraint ahead that it can, with each one's note and, for one it
-// cannot meet, why; then every constraint ahead checked against the finished path.
+// The path through every constraint ahead, decided exactly: each that no path from the fix can
+// meet, and each that none from the aircraft can, is unable with why; the path shown is one a
+// pilot can fly, meeting all that can be met and coming as close as the steepest angle allows to
+// the rest, whose notes say by how much. Every other constraint ahead gets its note: "binds",
+// "binds; down again at 37.7", or none.
 BuiltPath BuildPath(std::vector<PathConstraint>& constraints, const PathRules& rules);
+
+// The angle of a rise of `feetPerMile` for every NM, and back.
+double AngleOfRise(double feetPerMile);
+double RiseOfAngle(double degrees);
 
 } // namespace tarnwick

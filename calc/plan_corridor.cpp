@@ -1,0 +1,351 @@
+// The plan's corridor: reach sweeps outward from the fix and inward from the aircraft, the spans
+// the level piece can lie in, and the path of the plan's shape inside the propagated limits.
+#include "calc/plan_corridor.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tarnwick {
+namespace {
+
+// The altitudes a path can have at one distance.
+struct Reach {
+    double low;
+    double high;
+    bool Holds(double feet) const {
+        return low <= feet + kFeetTolerance && feet <= high + kFeetTolerance;
+    }
+};
+
+// The spans both lists cover; each is nearest the fix first and without overlaps.
+std::vector<Span> Intersect(const std::vector<Span>& a, const std::vector<Span>& b) {
+    std::vector<Span> both;
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < a.size() && j < b.size()) {
+        const double from = std::max(a[i].from, b[j].from);
+        const double to = std::min(a[i].to, b[j].to);
+        if (from <= to)
+            both.push_back({from, to});
+        if (a[i].to < b[j].to)
+            ++i;
+        else
+            ++j;
+    }
+    return both;
+}
+
+// `spans` less every span of `cuts` (nearest the fix first, overlaps allowed).
+std::vector<Span> Subtract(std::vector<Span> spans, const std::vector<Span>& cuts) {
+    for (const Span& cut : cuts) {
+        std::vector<Span> left;
+        left.reserve(spans.size() + 1);
+        for (const Span& s : spans) {
+            if (cut.to < s.from || s.to < cut.from) {
+                left.push_back(s);
+                continue;
+            }
+            if (s.from < cut.from)
+                left.push_back({s.from, cut.from});
+            if (cut.to < s.to)
+                left.push_back({cut.to, s.to});
+        }
+        spans = std::move(left);
+    }
+    return spans;
+}
+
+// The outer ends a for which 10,000 ft can be reached at a - level from the fix: in each stretch
+// between gates the reach's floor stands still and its ceiling rises at the steepest rise.
+std::vector<Span> FromTheFix(std::span<const Gate> gates, const Descent& d, double level) {
+    std::vector<Span> spans;
+    Reach reach{d.targetFeet, d.targetFeet};
+    double at = 0;
+    for (std::size_t k = 0; k <= gates.size(); ++k) {
+        if (reach.low > kSlowDownAltitude + kFeetTolerance)
+            break; // past a floor above 10,000 ft: never again
+        const double next = k < gates.size() ? gates[k].miles : kNoCeiling;
+        const double from = std::max(at, at + (kSlowDownAltitude - reach.high) / d.steepest);
+        if (from <= next)
+            spans.push_back({from + level, next + level});
+        if (k == gates.size())
+            break;
+        reach.high += d.steepest * (next - at);
+        at = next;
+        reach = {std::max(reach.low, gates[k].lower), std::min(reach.high, gates[k].upper)};
+        if (reach.low > reach.high + kFeetTolerance)
+            break;
+    }
+    return spans;
+}
+
+// The outer ends a from which a path at 10,000 ft goes on through the gates beyond, and to the
+// aircraft when there is one: inward of each gate the reach's ceiling stands still and its floor
+// falls at the steepest rise.
+std::vector<Span> OnFromTheLevel(std::span<const Gate> gates, const Descent& d,
+                                 std::optional<PathPoint> aircraft) {
+    std::vector<Span> spans;
+    Reach reach = aircraft ? Reach{aircraft->feet, aircraft->feet} : Reach{kNoFloor, kNoCeiling};
+    double at = aircraft ? aircraft->miles : kNoCeiling;
+    for (std::size_t k = gates.size() + 1; k-- > 0;) {
+        if (reach.high < kSlowDownAltitude - kFeetTolerance)
+            break; // inside a ceiling under 10,000 ft: never again
+        const double previous = k > 0 ? gates[k - 1].miles : 0;
+        const double to = std::isinf(reach.low)
+                              ? at
+                              : std::min(at, at + (kSlowDownAltitude - reach.low) / d.steepest);
+        if (previous <= to)
+            spans.push_back({previous, to});
+        if (k == 0)
+            break;
+        const Gate& gate = gates[k - 1];
+        if (!std::isinf(reach.low))
+            reach.low -= d.steepest * (at - gate.miles);
+        at = gate.miles;
+        reach = {std::max(reach.low, gate.lower), std::min(reach.high, gate.upper)};
+        if (reach.low > reach.high + kFeetTolerance)
+            break;
+    }
+    std::reverse(spans.begin(), spans.end());
+    return spans;
+}
+
+// The altitudes a path through passable gates can have at each of them.
+std::vector<Gate> Propagated(std::span<const Gate> gates, const Descent& d) {
+    std::vector<Gate> c(gates.begin(), gates.end());
+    double floor = d.targetFeet;
+    double ceiling = d.targetFeet;
+    double at = 0;
+    for (Gate& g : c) {
+        ceiling += d.steepest * (g.miles - at);
+        at = g.miles;
+        g.lower = std::max(g.lower, floor);
+        g.upper = std::min(g.upper, ceiling);
+        floor = g.lower;
+        ceiling = g.upper;
+    }
+    for (std::size_t k = c.size(); k-- > 1;) {
+        c[k - 1].upper = std::min(c[k - 1].upper, c[k].upper);
+        c[k - 1].lower =
+            std::max(c[k - 1].lower, c[k].lower - d.steepest * (c[k].miles - c[k - 1].miles));
+    }
+    return c;
+}
+
+// Where a path of corners first reaches `feet` outward from the fix, and the outer end of the
+// stretch it holds there.
+Span StretchAt(const std::vector<PathPoint>& corners, double rise, double feet) {
+    double first = corners.back().miles + (feet - corners.back().feet) / rise;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        if (corners[i].feet >= feet - kFeetTolerance) {
+            if (i == 0) {
+                first = 0;
+            } else {
+                const PathPoint& a = corners[i - 1];
+                const PathPoint& b = corners[i];
+                first = a.miles + (feet - a.feet) * (b.miles - a.miles) / (b.feet - a.feet);
+            }
+            break;
+        }
+    }
+    double last = first;
+    for (const PathPoint& corner : corners)
+        if (std::fabs(corner.feet - feet) <= kFeetTolerance)
+            last = std::max(last, corner.miles);
+    return {first, last};
+}
+
+} // namespace
+
+std::optional<Unreachable> FirstUnreachable(std::span<const Gate> gates, const Descent& descent) {
+    std::vector<Gate> copy(gates.begin(), gates.end());
+    const std::vector<Unreachable> gave = MakePassable(copy, descent);
+    if (gave.empty())
+        return std::nullopt;
+    return gave.front();
+}
+
+std::vector<Unreachable> MakePassable(std::vector<Gate>& gates, const Descent& d) {
+    std::vector<Unreachable> gave;
+    Reach reach{d.targetFeet, d.targetFeet};
+    double at = 0;
+    for (std::size_t k = 0; k < gates.size(); ++k) {
+        Gate& g = gates[k];
+        reach.high += d.steepest * (g.miles - at);
+        at = g.miles;
+        if (g.upper < reach.low - kFeetTolerance) {
+            gave.push_back({k, true, 0});
+            g.upper = reach.low;
+            g.lower = std::min(g.lower, reach.low);
+        } else if (g.lower > reach.high + kFeetTolerance) {
+            // The steepest rise the pair that cannot both be met would need: this floor over
+            // the fix or a ceiling nearer it.
+            double needed = (g.lower - d.targetFeet) / g.miles;
+            for (std::size_t j = 0; j < k; ++j)
+                if (!std::isinf(gates[j].upper))
+                    needed =
+                        std::max(needed, (g.lower - gates[j].upper) / (g.miles - gates[j].miles));
+            gave.push_back({k, false, needed});
+            g.lower = reach.high;
+            g.upper = std::max(g.upper, reach.high);
+        }
+        reach = {std::max(reach.low, g.lower), std::min(reach.high, g.upper)};
+    }
+    return gave;
+}
+
+std::vector<Span> LevelPlaces(std::span<const Gate> gates, const Descent& descent, double level,
+                              std::optional<PathPoint> aircraft) {
+    std::vector<Span> places =
+        Intersect(FromTheFix(gates, descent, level), OnFromTheLevel(gates, descent, aircraft));
+    Span bounds{level, aircraft ? aircraft->miles : kNoCeiling};
+    // An aircraft at 10,000 ft is at the level already: the level piece starts where it is.
+    if (aircraft && std::fabs(aircraft->feet - kSlowDownAltitude) <= kFeetTolerance)
+        bounds.from = aircraft->miles;
+    places = Intersect(places, {bounds});
+    std::vector<Span> cuts; // a gate that leaves no 10,000 ft keeps out of the level piece
+    for (const Gate& g : gates)
+        if (g.lower > kSlowDownAltitude + kFeetTolerance ||
+            g.upper < kSlowDownAltitude - kFeetTolerance)
+            cuts.push_back({g.miles, g.miles + level});
+    return Subtract(std::move(places), cuts);
+}
+
+bool PathExists(std::span<const Gate> gates, const Descent& descent, std::optional<double> level,
+                std::optional<PathPoint> aircraft) {
+    if (level)
+        return !LevelPlaces(gates, descent, *level, aircraft).empty();
+    if (FirstUnreachable(gates, descent))
+        return false;
+    if (!aircraft)
+        return true;
+    Reach reach{descent.targetFeet, descent.targetFeet};
+    double at = 0;
+    for (const Gate& g : gates) {
+        reach.high += descent.steepest * (g.miles - at);
+        at = g.miles;
+        reach = {std::max(reach.low, g.lower), std::min(reach.high, g.upper)};
+    }
+    reach.high += descent.steepest * (aircraft->miles - at);
+    return reach.Holds(aircraft->feet);
+}
+
+double Nearest(std::span<const Span> spans, double wanted) {
+    double best = spans.front().from;
+    for (const Span& s : spans) {
+        const double here = std::clamp(wanted, s.from, s.to);
+        if (std::fabs(here - wanted) < std::fabs(best - wanted))
+            best = here;
+    }
+    return best;
+}
+
+std::vector<PathPoint> ShapeThrough(std::span<const Gate> gates, const Descent& d) {
+    const std::vector<Gate> c = Propagated(gates, d);
+    std::vector<PathPoint> path{{0, d.targetFeet}};
+    const auto add = [&path](PathPoint p) {
+        if (p.miles > path.back().miles)
+            path.push_back(p);
+        else
+            path.back().feet = std::max(path.back().feet, p.feet);
+    };
+    std::size_t first = 0;
+    while (first < c.size()) {
+        const PathPoint apex = path.back();
+        // The straight lines from the apex through every gate so far lie between these rises.
+        double lowest = kNoFloor;
+        double highest = kNoCeiling;
+        std::size_t floorAt = first;
+        std::size_t ceilingAt = first;
+        bool steeper = false;
+        std::optional<std::size_t> next;
+        for (std::size_t k = first; k < c.size() && !next; ++k) {
+            const Gate& g = c[k];
+            const double run = g.miles - apex.miles;
+            if (run <= 0)
+                continue;
+            if (!steeper) {
+                const double planned = apex.feet + d.rise * run;
+                if (planned > g.upper + kFeetTolerance) { // held level at the ceiling
+                    const double held = std::max(g.upper, apex.feet);
+                    add({apex.miles + (held - apex.feet) / d.rise, held});
+                    add({g.miles, held});
+                    next = k + 1;
+                    break;
+                }
+                steeper = planned < g.lower - kFeetTolerance;
+            }
+            if (steeper && g.lower > apex.feet + highest * run + kFeetTolerance) {
+                add({c[ceilingAt].miles, c[ceilingAt].upper}); // no straight way past a ceiling
+                next = ceilingAt + 1;
+            } else if (steeper && g.upper < apex.feet + lowest * run - kFeetTolerance) {
+                add({c[floorAt].miles, c[floorAt].lower}); // the steepest floor so far is met
+                next = floorAt + 1;
+            } else {
+                if ((g.lower - apex.feet) / run > lowest) {
+                    lowest = (g.lower - apex.feet) / run;
+                    floorAt = k;
+                }
+                if ((g.upper - apex.feet) / run < highest) {
+                    highest = (g.upper - apex.feet) / run;
+                    ceilingAt = k;
+                }
+            }
+        }
+        if (!next) {
+            if (!steeper)
+                break; // the planned angle from here on
+            add({c[floorAt].miles, c[floorAt].lower});
+            next = floorAt + 1;
+        }
+        first = *next;
+    }
+    return path;
+}
+
+double LevelWanted(std::span<const Gate> gates, const Descent& d, double level) {
+    Span stretch = StretchAt(ShapeThrough(gates, d), d.rise, kSlowDownAltitude);
+    if (stretch.to - stretch.from >= level - kFeetTolerance)
+        return stretch.to; // the shape holds 10,000 ft long enough of its own
+    // Laid in at the stretch's outer end, the level piece moves every gate beyond it outward:
+    // the shape is worked out again with those gates that much nearer, until it settles.
+    for (std::size_t round = 0; round <= gates.size(); ++round) {
+        const double inner = stretch.to;
+        std::vector<Gate> moved;
+        moved.reserve(gates.size());
+        for (const Gate& g : gates) {
+            if (g.miles <= inner)
+                moved.push_back(g);
+            else if (g.miles >= inner + level)
+                moved.push_back({g.miles - level, g.lower, g.upper});
+        }
+        MakePassable(moved, d);
+        stretch = StretchAt(ShapeThrough(moved, d), d.rise, kSlowDownAltitude);
+        const auto side = [](const Gate& g, double at) { return g.miles <= at; };
+        const bool settled = std::all_of(gates.begin(), gates.end(), [&](const Gate& g) {
+            return side(g, inner) == side(g, stretch.to) &&
+                   side(g, inner + level) == side(g, stretch.to + level);
+        });
+        if (settled)
+            break;
+    }
+    return stretch.to + level;
+}
+
+std::vector<Gate> WithLevel(std::span<const Gate> gates, double outerEnd, double level) {
+    std::vector<Gate> with(gates.begin(), gates.end());
+    for (const double miles : {outerEnd - level, outerEnd}) {
+        const auto at = std::lower_bound(with.begin(), with.end(), miles,
+                                         [](const Gate& g, double m) { return g.miles < m; });
+        if (at != with.end() && std::fabs(at->miles - miles) <= 1e-9) {
+            at->lower = std::max(at->lower, kSlowDownAltitude);
+            at->upper = std::min(at->upper, kSlowDownAltitude);
+            at->lower = std::min(at->lower, at->upper);
+        } else {
+            with.insert(at, {miles, kSlowDownAltitude, kSlowDownAltitude});
+        }
+    }
+    return with;
+}
+
+} // namespace tarnwick
