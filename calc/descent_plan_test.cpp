@@ -184,17 +184,19 @@ TEST(DescentPlan, SaysWhyAPlanIsUnable) {
         const wchar_t* note;
     };
     const Case cases[] = {
-        // 9000 ft over 10 NM: 900 ft per NM, 8.43°.
+        // 9000 ft over 10 NM: 900 ft per NM, 8.43°; at 6° (638.62 ft per NM) the path reaches
+        // 3000 + 6386 = 9386 ft there, 2614 ft low.
         {L"10 12000A", L"Unable: 10 NM at or above 12000 needs 8.4\u00B0", L"10",
-         L"needs 8.4\u00B0"},
+         L"needs 8.4\u00B0; 2614 ft low"},
         {L"ALPHA 10 12000A", L"Unable: ALPHA at or above 12000 needs 8.4\u00B0", L"10",
-         L"needs 8.4\u00B0"},
-        // 40 NM's 5000 holds the path level from 6.28 NM: 5000 ft at 30 NM.
-        {L"40 5000B\n30 8000A", L"Unable: 30 NM at or above 8000 not met (5000)", L"30",
-         L"not met (5000)"},
+         L"needs 8.4\u00B0; 2614 ft low"},
+        // 30 NM's 8000 is met on the way; 40 NM's 5000 beyond it would need a climb, and the
+        // path holds 8000 through it: 3000 ft high.
+        {L"40 5000B\n30 8000A", L"Unable: 40 NM would need a climb", L"40",
+         L"would need a climb; 3000 ft high"},
         // 10 NM's 8000 is above 20 NM's 5000 ceiling.
         {L"LIZZI 20 5000B\n10 8000A", L"Unable: LIZZI would need a climb", L"20",
-         L"would need a climb"},
+         L"would need a climb; 3000 ft high"},
         {L"30 9000A\n30 8000B", L"Unable: conflicting limits at 30 NM", L"30",
          L"conflicting limits"},
         {L"30 9000A8000B", L"Unable: conflicting limits at 30 NM", L"30", L"conflicting limits"},
@@ -217,9 +219,16 @@ TEST(DescentPlan, SaysWhyAPlanIsUnable) {
 // aircraft.
 TEST(DescentPlan, AnUnableConstraintIsNoBend) {
     const Plan plan = Work(L"10 12000A\n4 50");
-    EXPECT_EQ(plan.texts.status, L"Unable: 10 NM at or above 12000 needs 8.4\u00B0");
-    EXPECT_EQ(NoteOf(plan, L"4"), L"would need a climb");
-    EXPECT_EQ(plan.path, (std::vector<PathPoint>{{0, 3000}, {10, 12000}}));
+    // 4 NM's 50 ft lies under the fix's 3000: it is nearest the fix, and the path holds 3000 to
+    // it; from there 12000 at 10 NM would take 9000 ft in 6 NM, 1500 ft per NM (13.87°), and 6°
+    // reaches 3000 + 6 x 638.62 = 6832 ft, 5168 ft low.
+    EXPECT_EQ(plan.texts.status, L"Unable: 4 NM would need a climb");
+    EXPECT_EQ(NoteOf(plan, L"4"), L"would need a climb; 2950 ft high");
+    EXPECT_EQ(NoteOf(plan, L"10"), L"needs 13.9\u00B0; 5168 ft low");
+    ASSERT_EQ(plan.path.size(), 3u);
+    EXPECT_EQ(plan.path[1], (PathPoint{4, 3000}));
+    EXPECT_EQ(plan.path[2].miles, 10);
+    EXPECT_NEAR(plan.path[2].feet, 6831.7, 0.1);
 }
 
 // Exactly 6.0°: 6076.12 x tan 6° = 638.6 ft per NM is allowed; a foot more over 10 NM is not.
@@ -242,16 +251,19 @@ TEST(DescentPlan, ConstraintsBehindTheAircraftArePassed) {
                                     L"LIZZI, at or above 8000", L"0", L"0.0", L"Plan met"}));
 }
 
-// Past the top of descent on a held level the rate on path is 0 and the height above it shows;
-// a next constraint above the aircraft reads "climb".
+// Past the top of descent the height above the path shows, and the rate of the piece the
+// aircraft is over; a next constraint above the aircraft reads "climb". (A held level lies
+// nearer the fix than the ceiling that holds it, and the slow-down's where a path from the
+// aircraft reaches it: the aircraft is never high over a level.)
 TEST(DescentPlan, WhereTheAircraftStandsOnTheBuiltPath) {
-    // At 30 NM on the slow-down's level (21.98 to 41.98 NM) at 10500 ft: 500 ft above it; the
-    // path reaches 10500 ft at 41.98 + 500 / 318.436 = 43.55 NM.
-    const Plan level = Work(L"", true, Flight(30, 450, 10500));
-    EXPECT_EQ(level.texts.topOfDescent, L"43.6");
-    EXPECT_EQ(level.texts.startDownIn, L"late by 13.6 NM");
-    EXPECT_EQ(level.texts.abovePath, L"500");
-    EXPECT_EQ(level.texts.rateOnPath, L"0");
+    // 25 NM's 8000 is held from 5000 / 318.436 = 15.70 NM; at 30 NM the path is at
+    // 8000 + 5 x 318.436 = 9592 ft, 2408 below the aircraft; it reaches 12000 ft at
+    // 25 + 4000 / 318.436 = 37.56 NM; 450 kt on 318.436 ft per NM is 2388 ft/min.
+    const Plan level = Work(L"25 8000B", false, Flight(30, 450, 12000));
+    EXPECT_EQ(level.texts.topOfDescent, L"37.6");
+    EXPECT_EQ(level.texts.startDownIn, L"late by 7.6 NM");
+    EXPECT_EQ(level.texts.abovePath, L"2408");
+    EXPECT_EQ(level.texts.rateOnPath, L"2388");
     // Below a limit it must climb to: the path to 14000 at 20 NM is steeper, 550 ft per NM.
     const Plan climb = Work(L"20 14000A", false, Flight(25, 450, 12000));
     EXPECT_EQ(climb.texts.rateToNext, L"climb");

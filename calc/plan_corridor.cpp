@@ -8,6 +8,9 @@
 namespace tarnwick {
 namespace {
 
+// A gate moved nearer the fix than this stays this far out: no gate lies at the fix itself.
+constexpr double kNearestGate = 1e-6;
+
 // The altitudes a path can have at one distance.
 struct Reach {
     double low;
@@ -307,24 +310,43 @@ double LevelWanted(std::span<const Gate> gates, const Descent& d, double level) 
     Span stretch = StretchAt(ShapeThrough(gates, d), d.rise, kSlowDownAltitude);
     if (stretch.to - stretch.from >= level - kFeetTolerance)
         return stretch.to; // the shape holds 10,000 ft long enough of its own
-    // Laid in at the stretch's outer end, the level piece moves every gate beyond it outward:
-    // the shape is worked out again with those gates that much nearer, until it settles.
+    // Laid in at the stretch's outer end, the level piece moves every gate beyond it outward
+    // (a gate it would cover that leaves no 10,000 ft lies beyond it too): the shape is worked
+    // out again with those gates that much nearer, until it settles.
+    const auto admits = [](const Gate& g) {
+        return g.lower <= kSlowDownAltitude + kFeetTolerance &&
+               g.upper >= kSlowDownAltitude - kFeetTolerance;
+    };
+    // -1 nearer than the level piece, 0 covered by it, 1 beyond it.
+    const auto side = [&](const Gate& g, double inner) {
+        return g.miles <= inner ? -1 : g.miles >= inner + level || !admits(g) ? 1 : 0;
+    };
     for (std::size_t round = 0; round <= gates.size(); ++round) {
         const double inner = stretch.to;
         std::vector<Gate> moved;
         moved.reserve(gates.size());
         for (const Gate& g : gates) {
-            if (g.miles <= inner)
+            const int where = side(g, inner);
+            if (where < 0)
                 moved.push_back(g);
-            else if (g.miles >= inner + level)
-                moved.push_back({g.miles - level, g.lower, g.upper});
+            else if (where > 0)
+                moved.push_back({std::max(g.miles - level, kNearestGate), g.lower, g.upper});
         }
-        MakePassable(moved, d);
-        stretch = StretchAt(ShapeThrough(moved, d), d.rise, kSlowDownAltitude);
-        const auto side = [](const Gate& g, double at) { return g.miles <= at; };
+        std::stable_sort(moved.begin(), moved.end(),
+                         [](const Gate& a, const Gate& b) { return a.miles < b.miles; });
+        std::vector<Gate> merged;
+        for (const Gate& g : moved) {
+            if (!merged.empty() && merged.back().miles == g.miles) {
+                merged.back().lower = std::max(merged.back().lower, g.lower);
+                merged.back().upper = std::min(merged.back().upper, g.upper);
+            } else {
+                merged.push_back(g);
+            }
+        }
+        MakePassable(merged, d);
+        stretch = StretchAt(ShapeThrough(merged, d), d.rise, kSlowDownAltitude);
         const bool settled = std::all_of(gates.begin(), gates.end(), [&](const Gate& g) {
-            return side(g, inner) == side(g, stretch.to) &&
-                   side(g, inner + level) == side(g, stretch.to + level);
+            return side(g, inner) == side(g, stretch.to);
         });
         if (settled)
             break;

@@ -130,11 +130,9 @@ private:
                 c.Unable(NeedsAngle(angle, limit, notation().decimalSeparator) + L" from here",
                          notation());
         }
-        if (rules_.slowDownMiles && !built_.slowDownMissedAt &&
-            !PathExists(chain_.gates, descent_, rules_.slowDownMiles, aircraft)) {
-            built_.slowDownUnableFromHere = true;
-            built_.slowDownMissedAt = aircraft.miles;
-        }
+        built_.slowDownUnableFromHere =
+            rules_.slowDownMiles && !built_.firstUnable &&
+            !PathExists(chain_.gates, descent_, rules_.slowDownMiles, aircraft);
     }
 
     // The path shown: through the chain as it can be met, never above the aircraft where it is
@@ -180,7 +178,12 @@ private:
         for (PathConstraint& c : cs_) {
             if (!c.ahead || c.conflicting)
                 continue;
-            const double feet = c.atAircraft ? rules_.aircraft.feet : path.FeetAt(c.miles);
+            // As the list shows it: level at the altitude now until the path comes up to it.
+            const double onPath = path.FeetAt(c.miles);
+            const double feet = c.atAircraft ? rules_.aircraft.feet
+                                : rules_.aircraft.feet >= rules_.targetFeet
+                                    ? std::min(onPath, rules_.aircraft.feet)
+                                    : onPath;
             const double low = c.lower ? *c.lower - feet : 0;
             const double high = c.upper ? feet - *c.upper : 0;
             if (!c.unable.empty()) {

@@ -60,11 +60,11 @@ TEST(PlanRules, TheSlowDownIsNeverLeftOut) {
         // 25000 ft more take 78.51 NM.
         {"a corner at 10,000 ft", Flight(120, 300, 35000), L"20 10000A", true, L"25.0 to 20.0",
          L"103.5", nullptr, nullptr, nullptr, L"Plan met"},
-        // Beyond that corner 6000 ft in 5 NM would be 11.3°: the level ends at the corner
-        // instead, 7000 ft over 15 NM (4.4°), then 600 ft per NM (5.6°) to 16000; 19000 ft more
-        // from 30 NM take 59.67 NM.
+        // Beyond that corner 6000 ft in 5 NM would be 11.3°: one angle instead, 13000 ft over
+        // the 30 - 5 NM to 30 NM's 16000, 520 ft per NM (4.9°), level from 7000 / 520 = 13.46;
+        // it passes 20 NM at 10800; 19000 ft more from 30 NM take 59.67 NM.
         {"a corner with no room beyond it", Flight(120, 300, 35000), L"20 10000A\n30 16000A", true,
-         L"20.0 to 15.0", L"89.7", nullptr, nullptr, nullptr, L"Plan met"},
+         L"18.5 to 13.5", L"89.7", nullptr, nullptr, nullptr, L"Plan met"},
         // On the planned path the level (21.98 to 26.98) would leave 13000 at 30 NM above the
         // path; the piece to it holds the level instead: 10000 ft over 25 NM, level from 17.5.
         {"a level that would eat the room", Flight(120, 300, 35000), L"30 13000A", true,
@@ -172,8 +172,9 @@ TEST(PlanRules, TheFlownProfileAndTheNextConstraint) {
 // A constraint at exactly the aircraft's distance is still ahead; a passed one shows no path.
 TEST(PlanRules, AConstraintIsPassedOnceTheAircraftIsInsideIt) {
     const Plan at = WorkOutPlan(Flight(60, 450, 15000), L"ROBIN 60 15000B", false, L'.');
-    EXPECT_EQ(*RowOf(at, L"60"), (PlanRow{L"ROBIN", L"60", L"at or below 15000", L"15000",
-                                          L"binds; down again at 37.7"}));
+    // At the aircraft it is judged by the altitude now, which is at its limit.
+    EXPECT_EQ(*RowOf(at, L"60"),
+              (PlanRow{L"ROBIN", L"60", L"at or below 15000", L"15000", L"binds"}));
     EXPECT_EQ(at.texts.nextConstraint, L"ROBIN, at or below 15000");
     const Plan inside = WorkOutPlan(Flight(59.9, 450, 15000), L"ROBIN 60 15000B", false, L'.');
     EXPECT_EQ(*RowOf(inside, L"60"),
@@ -194,12 +195,13 @@ TEST(PlanRules, UnableFromHere) {
         const wchar_t* note;
     };
     const From cases[] = {
-        // The merged window at 50 NM starts at 15000, above 12000 ft.
+        // The merged window at 50 NM starts at 15000, above 12000 ft: the path shown comes up to
+        // the aircraft's 12000 there, 3000 ft low.
         {"above the aircraft", Flight(60, 360, 12000, 6000),
          L"wp1 50 FL150A\nwp2 50 FL170B\nwp3 "
          L"20 11000B",
          true, L"50", L"Unable: wp1/wp2 between 15000 and 17000 is above the aircraft",
-         L"is above the aircraft"},
+         L"is above the aircraft; 3000 ft low"},
         // 7700 ft in 10 NM: atan(7700 / 60761.2) 7.22°.
         {"too steep from here", Flight(70, 450, 22700), L"ROBIN 60 15000B", false, L"60",
          L"Unable: ROBIN at or below 15000 needs 7.2\u00B0 from here",
@@ -213,9 +215,16 @@ TEST(PlanRules, UnableFromHere) {
         // Past every constraint, the fix: 32000 ft in 33 NM is atan(32000 / 200512) 9.07°.
         {"the fix from here", Flight(33, 450, 35000), L"ROBIN 60 15000B", false, L"60",
          L"Unable: the fix at 3000 needs 9.1\u00B0 from here", L"passed"},
-        // The nearest to the aircraft is named: 40 NM's 20000 is above it, 10 NM's 8.4° too.
-        {"the nearest is named", Flight(50, 450, 18000), L"10 12000A\n40 20000A", false, L"40",
-         L"Unable: 40 NM at or above 20000 is above the aircraft", L"is above the aircraft"},
+        // Of those only the aircraft cannot meet, the nearest to it is named: 50 NM's 20000 and
+        // 40 NM's 19000 are both above it.
+        {"the nearest to the aircraft is named", Flight(60, 450, 18000), L"40 19000A\n50 20000A",
+         false, L"50", L"Unable: 50 NM at or above 20000 is above the aircraft",
+         L"is above the aircraft; 2000 ft low"},
+        // One no path from the fix meets comes first: 10 NM's 12000 needs 8.4°, though 40 NM's
+        // 20000 is above the aircraft too.
+        {"the chain's own comes first", Flight(50, 450, 18000), L"10 12000A\n40 20000A", false,
+         L"10", L"Unable: 10 NM at or above 12000 needs 8.4\u00B0",
+         L"needs 8.4\u00B0; 2614 ft low"},
     };
     for (const From& c : cases) {
         const Plan plan = WorkOutPlan(c.flight, c.lines, c.slowDown, L'.');
@@ -262,7 +271,8 @@ TEST(PlanRules, InAClimb) {
     EXPECT_EQ(below.texts.startDownIn, L"climb");
     EXPECT_EQ(below.texts.nextConstraint, L"20 NM, at or above 14000");
     EXPECT_EQ(below.texts.rateToNext, L"climb");
-    EXPECT_EQ(below.texts.rateOnPath, L"2388");
+    EXPECT_EQ(below.texts.rateOnPath, L""); // no descent, no path
+    EXPECT_TRUE(below.path.empty());
     EXPECT_EQ(below.texts.status, L"Climb: no descent to plan");
     EXPECT_FALSE(below.topOfDescentMiles);
     const Plan met = WorkOutPlan(Flight(25, 450, 2000), L"20 1000A", false, L'.');
