@@ -113,25 +113,14 @@ std::vector<Span> OnFromTheLevel(std::span<const Gate> gates, const Descent& d,
     return spans;
 }
 
-// The altitudes a path through passable gates can have at each of them.
-std::vector<Gate> Propagated(std::span<const Gate> gates, const Descent& d) {
+// Passable gates with each ceiling held for every nearer gate too, as a path that never climbs
+// toward the fix must hold it: the planned angle is then held level at the nearest ceiling it
+// would pass above, not at the one that made it. (Floors need no such carrying: the shape's
+// steeper pieces look at every floor ahead of their start.)
+std::vector<Gate> CeilingsCarriedIn(std::span<const Gate> gates) {
     std::vector<Gate> c(gates.begin(), gates.end());
-    double floor = d.targetFeet;
-    double ceiling = d.targetFeet;
-    double at = 0;
-    for (Gate& g : c) {
-        ceiling += d.steepest * (g.miles - at);
-        at = g.miles;
-        g.lower = std::max(g.lower, floor);
-        g.upper = std::min(g.upper, ceiling);
-        floor = g.lower;
-        ceiling = g.upper;
-    }
-    for (std::size_t k = c.size(); k-- > 1;) {
+    for (std::size_t k = c.size(); k-- > 1;)
         c[k - 1].upper = std::min(c[k - 1].upper, c[k].upper);
-        c[k - 1].lower =
-            std::max(c[k - 1].lower, c[k].lower - d.steepest * (c[k].miles - c[k - 1].miles));
-    }
     return c;
 }
 
@@ -244,7 +233,7 @@ double Nearest(std::span<const Span> spans, double wanted) {
 }
 
 std::vector<PathPoint> ShapeThrough(std::span<const Gate> gates, const Descent& d) {
-    const std::vector<Gate> c = Propagated(gates, d);
+    const std::vector<Gate> c = CeilingsCarriedIn(gates);
     std::vector<PathPoint> path{{0, d.targetFeet}};
     const auto add = [&path](PathPoint p) {
         if (p.miles > path.back().miles)

@@ -33,6 +33,12 @@ TEST(PlanCorridor, FindsTheFirstGateNoPathFromTheFixPasses) {
     ASSERT_TRUE(ceiling);
     EXPECT_EQ(ceiling->gate, 1u);
     EXPECT_TRUE(ceiling->climb);
+    // The floor holds outward past a gate of no floor of its own.
+    const std::vector<Gate> past15{Floor(10, 8000), Ceiling(15, 20000), Ceiling(20, 5000)};
+    const auto farther = FirstUnreachable(past15, kFrom3000);
+    ASSERT_TRUE(farther);
+    EXPECT_EQ(farther->gate, 2u);
+    EXPECT_TRUE(farther->climb);
     // The floor past a ceiling: from 4000 at 5 NM, 9000 at 10 needs 1000 ft per NM.
     const std::vector<Gate> past{Ceiling(5, 4000), Floor(10, 9000)};
     EXPECT_NEAR(FirstUnreachable(past, kFrom3000)->neededRise, 1000, 1e-9);
@@ -102,6 +108,12 @@ TEST(PlanCorridor, TheLevelPieceLiesInClosedSpans) {
     const std::vector<Span> beyond = LevelPlaces(under, kFrom3000, 5, std::nullopt);
     ASSERT_EQ(beyond.size(), 1u);
     EXPECT_NEAR(beyond[0].from, 36.566, 1e-3);
+    // 40 NM's 9500 holds inward past 20 NM's floor: the level piece cannot lie nearer the fix
+    // than 40 NM, its inner end at least 500 / 638.626 = 0.783 NM beyond.
+    const std::vector<Gate> holds{Floor(20, 5000), Ceiling(40, 9500)};
+    const std::vector<Span> outside = LevelPlaces(holds, kFrom3000, 5, std::nullopt);
+    ASSERT_EQ(outside.size(), 1u);
+    EXPECT_NEAR(outside[0].from, 45.783, 1e-3);
     // An aircraft at 10,000 ft is at the level: its piece ends where it is.
     const std::vector<Span> at = LevelPlaces({}, kFrom3000, 5, PathPoint{26, 10000});
     ASSERT_EQ(at.size(), 1u);

@@ -313,10 +313,13 @@ std::wstring Tenths(int tenths) {
 }
 
 // Round to whole hundreds of feet.
-double Hundreds(double feet) { return 100.0 * std::round(feet / 100); }
+double Hundreds(double feet) {
+    return 100.0 * std::round(feet / 100);
+}
 
-// Half the descents have their limits drawn around one straight path from the fix, so that many
-// have a path and many others miss one by a little; the rest anywhere at all.
+// Half the descents have their limits drawn around one path from the fix that bends at random,
+// within a few hundred feet of it, so that many have a path and many others miss one by a
+// little; some limits lie about 10,000 ft, where the slow-down is; the rest anywhere at all.
 RandomPlan RandomDescent(Draw& draw) {
     RandomPlan p;
     reference::Flight& f = p.flight;
@@ -327,22 +330,30 @@ RandomPlan RandomDescent(Draw& draw) {
     f.angle = draw.Between(20, 100) / 10.0;
     f.slowDown = !draw.OneIn(3);
     const bool around = draw.OneIn(2);
-    const double slope = draw.Between(100, 700); // feet per NM of the path drawn around
-    const auto near = [&](double miles) {
-        return Hundreds(f.target + slope * miles) + 100.0 * draw.Between(-10, 30);
+    // The path drawn around: a rise in feet per NM for each 10 NM outward.
+    std::vector<double> rises;
+    for (int i = 0; i < 17; ++i)
+        rises.push_back(draw.Between(0, 750));
+    const auto on = [&](double miles) {
+        double feet = f.target;
+        for (int i = 0; miles > 0; ++i, miles -= 10)
+            feet += rises[i] * std::min(miles, 10.0);
+        return Hundreds(feet);
     };
-    f.now = draw.OneIn(20) ? f.target - 100.0 * draw.Between(0, 20)
+    const auto near = [&](double miles) { return on(miles) + 100.0 * draw.Between(-10, 30); };
+    f.now = draw.OneIn(20)  ? f.target - 100.0 * draw.Between(0, 20)
             : draw.OneIn(8) ? 10000
             : around        ? std::max(f.target, near(f.miles))
                             : f.target + 100.0 * draw.Between(0, 350);
     const int count = draw.Between(1, 8);
     for (int i = 0; i < count; ++i) {
-        const int tenths = draw.OneIn(12) ? milesTenths - draw.Between(0, 1)
-                                          : draw.Between(1, milesTenths + 150);
-        const double on = Hundreds(f.target + slope * tenths / 10.0);
-        const double low = around ? std::max(0.0, on - 100.0 * draw.Between(0, 40))
+        const int tenths =
+            draw.OneIn(12) ? milesTenths - draw.Between(0, 1) : draw.Between(1, milesTenths + 150);
+        const double path =
+            draw.OneIn(4) ? 10000.0 + 100.0 * draw.Between(-10, 10) : on(tenths / 10.0);
+        const double low = around ? std::max(0.0, path - 100.0 * draw.Between(0, 10))
                                   : 100.0 * draw.Between(0, 350);
-        const double high = around ? std::max(low, on + 100.0 * draw.Between(-5, 40))
+        const double high = around ? std::max(low, path + 100.0 * draw.Between(-2, 10))
                                    : low + 100.0 * draw.Between(0, 60);
         reference::Limit limit{tenths / 10.0};
         std::wstring words;

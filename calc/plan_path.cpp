@@ -139,11 +139,10 @@ private:
     // to be flown from there, with the level piece where it fits nearest the shape's own place.
     void Shown(std::vector<Gate> gates) {
         const PathPoint& aircraft = rules_.aircraft;
-        if (aircraft.feet >= rules_.targetFeet) {
+        if (aircraft.feet >= rules_.targetFeet) { // floors lowered leave the gates passable
             for (Gate& g : gates)
                 g.lower = std::min(g.lower, aircraft.feet);
         }
-        MakePassable(gates, descent_);
         std::optional<double> outerEnd;
         if (rules_.slowDownMiles && !built_.slowDownMissedAt) {
             const double level = *rules_.slowDownMiles;

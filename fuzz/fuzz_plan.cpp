@@ -1,10 +1,13 @@
 // The descent plan over any constraint text and any inputs: no crash, a path that never falls
 // going outward, and a plan said to be met whose every constraint ahead holds on that path and,
-// with the slow-down to fly, that holds 10,000 ft for as long as the slow-down takes. Its
+// with the slow-down to fly, that holds 10,000 ft for as long as the slow-down takes. For any
+// flight's inputs, "Plan met" exactly when the second opinion finds a path from the aircraft,
+// the path of a met plan breaking none of its rules and that of an unable one flyable. Its
 // picture at any size and DPI has only finite places, and labels that keep apart in the view.
 #include "app/picture/profile_scene.h"
 #include "calc/descent_plan.h"
 #include "fuzz/fuzz_input.h"
+#include "testing/plan_reference.h"
 
 #include <algorithm>
 #include <cmath>
@@ -96,6 +99,47 @@ Units UnitsOf(const std::uint8_t* data, std::size_t size) {
             bits & 4 ? VerticalUnit::metresPerSecond : VerticalUnit::feetPerMinute};
 }
 
+// The inputs as the second opinion takes them, when they are a flight's: every one there and
+// finite, within what any flight has.
+std::optional<reference::Flight> FlightOf(const ProfileInputs& in, bool slowDown,
+                                          const std::vector<PlanConstraint>& constraints) {
+    const auto within = [](std::optional<double> v, double low, double high) {
+        return v && std::isfinite(*v) && *v >= low && *v <= high;
+    };
+    if (!within(in.milesRemaining, 0.01, 1000) || !within(in.altitudeNow, -2000, 60000) ||
+        !within(in.altitudeTarget, -2000, 60000) || !within(in.pathAngle, 0.1, 10))
+        return std::nullopt;
+    reference::Flight f{*in.milesRemaining,
+                        *in.altitudeNow,
+                        *in.altitudeTarget,
+                        within(in.speed, 0.001, 2000) ? *in.speed : 0,
+                        *in.pathAngle,
+                        slowDown,
+                        {}};
+    for (const PlanConstraint& c : constraints) {
+        if (!(c.miles <= 2000) || (c.lower && !(std::fabs(*c.lower) <= 1e6)) ||
+            (c.upper && !(std::fabs(*c.upper) <= 1e6)))
+            return std::nullopt;
+        f.limits.push_back(
+            {c.miles, c.lower.value_or(-reference::kNone), c.upper.value_or(reference::kNone)});
+    }
+    return f;
+}
+
+void CheckAgainstTheSecondOpinion(const Plan& plan, const reference::Flight& f) {
+    const bool met = plan.texts.status == L"Plan met";
+    Check(met == reference::PathExists(f));
+    if (plan.path.empty())
+        return;
+    std::vector<reference::Corner> corners;
+    for (const PathPoint& p : plan.path)
+        corners.push_back({p.miles, p.feet});
+    if (met)
+        Check(reference::Met(f, corners, reference::RiseOf(f.angle), plan.slowDown).empty());
+    else
+        Check(reference::Flyable(f, corners).empty());
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -113,6 +157,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const Plan plan = WorkOutPlan(inputs, lines, slowDown, separator, units);
     CheckScene(plan, input, separator);
+    const ConstraintLines read = ReadConstraints(lines, separator, units);
+    if (read.error.empty()) {
+        if (const auto flight = FlightOf(inputs, slowDown, read.constraints))
+            CheckAgainstTheSecondOpinion(plan, *flight);
+    }
     const std::vector<PathPoint>& path = plan.path;
     for (std::size_t i = 1; i < path.size(); ++i) {
         Check(path[i].miles > path[i - 1].miles);
@@ -121,10 +170,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (plan.texts.status != L"Plan met" || path.empty())
         return 0;
     const double rise = kFeetPerNauticalMile * std::tan(*inputs.pathAngle * 3.14159265358979 / 180);
-    for (const PlanConstraint& c : ReadConstraints(lines, separator, units).constraints) {
-        if (c.miles > *inputs.milesRemaining)
-            continue; // passed
-        const double feet = FeetOn(path, c.miles, rise);
+    for (const PlanConstraint& c : read.constraints) {
+        // Passed, or at the aircraft and judged by the altitude now, which the status says.
+        if (c.miles > *inputs.milesRemaining - kAtAircraftMiles)
+            continue;
+        // As flown: level at the altitude now until the path comes up to it.
+        const double feet = std::min(FeetOn(path, c.miles, rise), *inputs.altitudeNow);
         const double room = 1e-6 * std::max(1.0, std::fabs(feet));
         Check(!c.lower || feet >= *c.lower - room);
         Check(!c.upper || feet <= *c.upper + room);

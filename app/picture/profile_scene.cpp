@@ -44,9 +44,12 @@ picture::SceneExtent ExtentOf(const Plan& plan) {
             far = std::max(far, mark.miles);
     }
     far *= 1 + kMarginShare;
-    double low = std::min(plan.path.front().feet, aircraft.feet);
-    // The path never falls going outward: its highest point drawn is at its end.
-    double high = std::max(aircraft.feet, FeetOnPath(plan.path, plan.rise, PathEnd(plan, far)));
+    double low = aircraft.feet;
+    double high = aircraft.feet;
+    if (!plan.path.empty()) { // the path never falls going outward: its highest drawn is its end
+        low = std::min(low, plan.path.front().feet);
+        high = std::max(high, FeetOnPath(plan.path, plan.rise, PathEnd(plan, far)));
+    }
     for (const PlanMark& mark : plan.marks) {
         if (!Shown(mark, far))
             continue;
@@ -83,6 +86,13 @@ public:
         if (plan_.topOfDescentMiles) // the altitude now held out to the span's edge
             scene_.lines.push_back(
                 {from, {s_.left, from.y}, SceneInk::grid, sizes_.pathWidth, true});
+    }
+
+    // No descent: the aircraft's level, dashed, from the fix out to the span's edge.
+    void Level() {
+        const double y = s_.Y(plan_.aircraft->feet);
+        scene_.lines.push_back(
+            {{s_.X(0), y}, {s_.left, y}, SceneInk::grid, sizes_.pathWidth, true});
     }
 
     void Marks() {
@@ -214,7 +224,7 @@ ProfileScene WorkOutProfileScene(const SceneInputs& inputs, PixelSize size, unsi
     scene.description = picture::DescriptionOf(inputs);
     const SceneSizes sizes = picture::SizesAt(dpi);
     const Plan& plan = inputs.plan;
-    if (plan.path.empty() || !plan.aircraft) {
+    if (!plan.aircraft) {
         StatusOnly(inputs, font, sizes, scene);
         return scene;
     }
@@ -223,7 +233,10 @@ ProfileScene WorkOutProfileScene(const SceneInputs& inputs, PixelSize size, unsi
     if (!frame.drawn)
         return scene;
     SceneBuilder builder(inputs, font, sizes, frame.scale, scene);
-    builder.Path();
+    if (plan.path.empty()) // level at the target, or a climb
+        builder.Level();
+    else
+        builder.Path();
     // Labels in the order they matter: the ones first placed are the ones last dropped.
     builder.TopOfDescent();
     builder.Aircraft();

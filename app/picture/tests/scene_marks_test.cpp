@@ -105,17 +105,29 @@ TEST(SceneMarks, TheSlowDownIsLabelledAboveItsLevelPiece) {
 // the span's edge 25 x 1.05 = 26.25 NM, where it is at 3000 + 26.25 x 318.436 = 11358.9 ft.
 // Feet 2000 to 11358.9, 467.9 below and above; 198 px over 10294.7 ft is 0.019233 px a foot;
 // lines every 2000 ft (1170 at least), the widest label "10000": left 43, 538 px / 26.25 NM.
-TEST(SceneMarks, AClimbDrawsThePathToTheEdgeAndTheAircraftBelowIt) {
-    const Plan plan = WorkOutPlan({2000.0, 3000.0, 450.0, 20.0, 3.0}, L"", false, L'.');
-    const ProfileScene scene = SceneOf(plan, {600, 240}, 96);
-    EXPECT_EQ(SymbolOf(scene, SceneSymbol::Shape::topOfDescent), nullptr);
-    const SceneSymbol* aircraft = SymbolOf(scene, SceneSymbol::Shape::aircraft);
-    ASSERT_NE(aircraft, nullptr);
-    // 581 - 20 x 20.495 = 171.095; 217 - 0.019233 x 467.9 = 208.0
-    ExpectAt(aircraft->at, 171.095, 208.0);
-    // From the fix at 217 - 0.019233 x 1467.9 = 188.77 to the edge at 217 - 198 + 9 = 28.
-    EXPECT_TRUE(HasLine(scene, {581, 188.77}, {43, 28.0}, SceneInk::path));
-    EXPECT_EQ(scene.description, L"Path to the fix; Climb: no descent to plan");
+// No descent, no path: the aircraft at its level, dashed from the fix out to the edge.
+TEST(SceneMarks, AClimbDrawsTheAircraftsLevelAndNoPath) {
+    for (const double now : {2000.0, 3000.0}) {
+        const Plan plan = WorkOutPlan({now, 3000.0, 450.0, 20.0, 3.0}, L"", false, L'.');
+        const ProfileScene scene = SceneOf(plan, {600, 240}, 96);
+        EXPECT_EQ(SymbolOf(scene, SceneSymbol::Shape::topOfDescent), nullptr);
+        const SceneSymbol* aircraft = SymbolOf(scene, SceneSymbol::Shape::aircraft);
+        ASSERT_NE(aircraft, nullptr);
+        const auto level =
+            std::find_if(scene.lines.begin(), scene.lines.end(), [&](const SceneLine& l) {
+                return l.dashed && l.ink == SceneInk::grid &&
+                       std::abs(l.from.y - aircraft->at.y) < 0.01 &&
+                       std::abs(l.to.y - aircraft->at.y) < 0.01;
+            });
+        ASSERT_NE(level, scene.lines.end()) << now;
+        // From the fix on the right out to the edge, 25 NM and 5 % more: the aircraft 20 NM of
+        // those 26.25 from the fix.
+        EXPECT_NEAR(level->from.x - aircraft->at.x, (level->from.x - level->to.x) * 20 / 26.25,
+                    0.01);
+        EXPECT_GT(level->from.x, 500) << "the fix at the right";
+        EXPECT_TRUE(std::none_of(scene.lines.begin(), scene.lines.end(),
+                                 [](const SceneLine& l) { return l.ink == SceneInk::path; }));
+    }
 }
 
 // With an input missing there is no path: the view inset by 4 px is the frame, the status is
