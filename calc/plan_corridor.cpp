@@ -23,6 +23,7 @@ struct Reach {
 // The spans both lists cover; each is nearest the fix first and without overlaps.
 std::vector<Span> Intersect(const std::vector<Span>& a, const std::vector<Span>& b) {
     std::vector<Span> both;
+    both.reserve(a.size() + b.size());
     std::size_t i = 0;
     std::size_t j = 0;
     while (i < a.size() && j < b.size()) {
@@ -38,30 +39,51 @@ std::vector<Span> Intersect(const std::vector<Span>& a, const std::vector<Span>&
     return both;
 }
 
-// `spans` less every span of `cuts` (nearest the fix first, overlaps allowed).
-std::vector<Span> Subtract(std::vector<Span> spans, const std::vector<Span>& cuts) {
-    for (const Span& cut : cuts) {
-        std::vector<Span> left;
-        left.reserve(spans.size() + 1);
-        for (const Span& s : spans) {
-            if (cut.to < s.from || s.to < cut.from) {
-                left.push_back(s);
+// A gate that leaves no 10,000 ft keeps out of the level piece: the outer ends that would put
+// it inside.
+bool LeavesNoLevel(const Gate& g) {
+    return g.lower > kSlowDownAltitude + kFeetTolerance ||
+           g.upper < kSlowDownAltitude - kFeetTolerance;
+}
+
+// `spans` (nearest the fix first) within `bounds` and less the outer ends that would put a gate
+// that leaves no 10,000 ft inside the level piece.
+std::vector<Span> Keep(const std::vector<Span>& spans, Span bounds, std::span<const Gate> gates,
+                       double level) {
+    std::vector<Span> left;
+    left.reserve(spans.size() + gates.size());
+    std::size_t first = 0; // the first gate whose cut can still reach the spans ahead
+    for (const Span& whole : spans) {
+        const Span s{std::max(whole.from, bounds.from), std::min(whole.to, bounds.to)};
+        if (s.from > s.to)
+            continue;
+        while (first < gates.size() && gates[first].miles + level < s.from)
+            ++first;
+        double from = s.from;
+        bool gone = false;
+        for (std::size_t k = first; k < gates.size() && gates[k].miles <= s.to; ++k) {
+            const Span cut{gates[k].miles, gates[k].miles + level};
+            if (!LeavesNoLevel(gates[k]) || cut.to < from)
                 continue;
+            if (from < cut.from)
+                left.push_back({from, cut.from});
+            if (cut.to >= s.to) {
+                gone = true;
+                break;
             }
-            if (s.from < cut.from)
-                left.push_back({s.from, cut.from});
-            if (cut.to < s.to)
-                left.push_back({cut.to, s.to});
+            from = cut.to;
         }
-        spans = std::move(left);
+        if (!gone)
+            left.push_back({from, s.to});
     }
-    return spans;
+    return left;
 }
 
 // The outer ends a for which 10,000 ft can be reached at a - level from the fix: in each stretch
 // between gates the reach's floor stands still and its ceiling rises at the steepest rise.
 std::vector<Span> FromTheFix(std::span<const Gate> gates, const Descent& d, double level) {
     std::vector<Span> spans;
+    spans.reserve(gates.size() + 1);
     Reach reach{d.targetFeet, d.targetFeet};
     double at = 0;
     for (std::size_t k = 0; k <= gates.size(); ++k) {
@@ -88,6 +110,7 @@ std::vector<Span> FromTheFix(std::span<const Gate> gates, const Descent& d, doub
 std::vector<Span> OnFromTheLevel(std::span<const Gate> gates, const Descent& d,
                                  std::optional<PathPoint> aircraft) {
     std::vector<Span> spans;
+    spans.reserve(gates.size() + 1);
     Reach reach = aircraft ? Reach{aircraft->feet, aircraft->feet} : Reach{kNoFloor, kNoCeiling};
     double at = aircraft ? aircraft->miles : kNoCeiling;
     for (std::size_t k = gates.size() + 1; k-- > 0;) {
@@ -188,19 +211,13 @@ std::vector<Unreachable> MakePassable(std::vector<Gate>& gates, const Descent& d
 
 std::vector<Span> LevelPlaces(std::span<const Gate> gates, const Descent& descent, double level,
                               std::optional<PathPoint> aircraft) {
-    std::vector<Span> places =
-        Intersect(FromTheFix(gates, descent, level), OnFromTheLevel(gates, descent, aircraft));
     Span bounds{level, aircraft ? aircraft->miles : kNoCeiling};
     // An aircraft at 10,000 ft is at the level already: the level piece starts where it is.
     if (aircraft && std::fabs(aircraft->feet - kSlowDownAltitude) <= kFeetTolerance)
         bounds.from = aircraft->miles;
-    places = Intersect(places, {bounds});
-    std::vector<Span> cuts; // a gate that leaves no 10,000 ft keeps out of the level piece
-    for (const Gate& g : gates)
-        if (g.lower > kSlowDownAltitude + kFeetTolerance ||
-            g.upper < kSlowDownAltitude - kFeetTolerance)
-            cuts.push_back({g.miles, g.miles + level});
-    return Subtract(std::move(places), cuts);
+    return Keep(
+        Intersect(FromTheFix(gates, descent, level), OnFromTheLevel(gates, descent, aircraft)),
+        bounds, gates, level);
 }
 
 bool PathExists(std::span<const Gate> gates, const Descent& descent, std::optional<double> level,

@@ -21,6 +21,8 @@ struct Chain {
 
 Chain ChainOf(const std::vector<PathConstraint>& constraints) {
     Chain chain;
+    chain.gates.reserve(constraints.size());
+    chain.of.reserve(constraints.size());
     for (std::size_t i = 0; i < constraints.size(); ++i) {
         const PathConstraint& c = constraints[i];
         if (!c.ahead || c.conflicting || c.atAircraft)
@@ -41,9 +43,15 @@ public:
     BuiltPath Build() {
         Conflicts();
         std::vector<Gate> passable = chain_.gates;
-        for (const Unreachable& gave : MakePassable(passable, descent_))
-            GaveWay(chain_.of[gave.gate], gave);
-        if (rules_.slowDownMiles)
+        const std::vector<Unreachable> gave = MakePassable(passable, descent_);
+        for (const Unreachable& g : gave)
+            GaveWay(chain_.of[g.gate], g);
+        // Where the level piece can lie on a path from the aircraft through the whole chain:
+        // when anywhere, it has room along the chain too, and the path shown is through these
+        // same gates.
+        if (rules_.slowDownMiles && gave.empty())
+            fromHere_ = LevelPlaces(chain_.gates, descent_, *rules_.slowDownMiles, rules_.aircraft);
+        if (rules_.slowDownMiles && (!fromHere_ || fromHere_->empty()))
             SlowDownAlongTheChain(passable);
         FromHere();
         Shown(passable);
@@ -82,20 +90,31 @@ private:
     }
 
     // The first constraint that leaves the level piece no room on any path through it and
-    // those inside it: room only shrinks as the chain grows, so it is found by halves.
+    // those inside it: room only shrinks as the chain grows, so it is found by halves. Until a
+    // floor above 10,000 ft the level piece always has room beyond the last gate; the one that
+    // brings such a floor is the usual answer, and is tried first.
     void SlowDownAlongTheChain(const std::vector<Gate>& passable) {
         const double level = *rules_.slowDownMiles;
         const std::span<const Gate> all(passable);
-        if (!LevelPlaces(all, descent_, level, std::nullopt).empty())
-            return;
+        const auto fitsIn = [&](std::size_t count) {
+            return !LevelPlaces(all.first(count), descent_, level, std::nullopt).empty();
+        };
         std::size_t fits = 0; // so many gates leave room
-        std::size_t fails = passable.size();
+        while (fits < passable.size() && passable[fits].lower <= kSlowDownAltitude + kFeetTolerance)
+            ++fits;
+        std::size_t fails = passable.size() + 1;
+        if (fits < passable.size() && !fitsIn(fits + 1))
+            fails = fits + 1;
+        else if (fitsIn(passable.size()))
+            return;
+        else
+            fails = passable.size();
         while (fails - fits > 1) {
             const std::size_t mid = (fits + fails) / 2;
-            if (LevelPlaces(all.first(mid), descent_, level, std::nullopt).empty())
-                fails = mid;
-            else
+            if (fitsIn(mid))
                 fits = mid;
+            else
+                fails = mid;
         }
         const std::size_t index = chain_.of[fails - 1];
         cs_[index].Unable(L"no room for the slow-down", notation());
@@ -130,23 +149,25 @@ private:
                 c.Unable(NeedsAngle(angle, limit, notation().decimalSeparator) + L" from here",
                          notation());
         }
-        built_.slowDownUnableFromHere =
-            rules_.slowDownMiles && !built_.firstUnable &&
-            !PathExists(chain_.gates, descent_, rules_.slowDownMiles, aircraft);
+        built_.slowDownUnableFromHere = fromHere_ && fromHere_->empty() && !built_.firstUnable;
     }
 
     // The path shown: through the chain as it can be met, never above the aircraft where it is
     // to be flown from there, with the level piece where it fits nearest the shape's own place.
     void Shown(std::vector<Gate> gates) {
         const PathPoint& aircraft = rules_.aircraft;
+        bool lowered = false;
         if (aircraft.feet >= rules_.targetFeet) { // floors lowered leave the gates passable
-            for (Gate& g : gates)
+            for (Gate& g : gates) {
+                lowered = lowered || g.lower > aircraft.feet;
                 g.lower = std::min(g.lower, aircraft.feet);
+            }
         }
         std::optional<double> outerEnd;
         if (rules_.slowDownMiles && !built_.slowDownMissedAt) {
             const double level = *rules_.slowDownMiles;
-            const std::vector<Span> places = LevelPlaces(gates, descent_, level, aircraft);
+            const std::vector<Span> places =
+                fromHere_ && !lowered ? *fromHere_ : LevelPlaces(gates, descent_, level, aircraft);
             if (places.empty()) {
                 built_.slowDownMissedAt = aircraft.miles;
             } else {
@@ -216,6 +237,7 @@ private:
     const PathRules& rules_;
     Descent descent_;
     Chain chain_;
+    std::optional<std::vector<Span>> fromHere_;
     BuiltPath built_{PlanPath(rules_.targetFeet, rules_.rise), {}, {}, {}, false};
 };
 

@@ -273,8 +273,8 @@ public:
         Print("FormatFixed, minutes", "FormatFixed", 0, "-");
         Print("FormatFixed, the largest value", "FormatFixed", 1, "-");
         Print("walk of a full block", "BlockWalk", -1, "-");
-        Print("descent plan, ten constraints", "Plan", 10, "value:5000");
-        Print("descent plan, a hundred constraints", "Plan", 100, "value:50000");
+        Print("descent plan, ten constraints", "Plan", 10, "ratio:1.3");
+        Print("descent plan, a hundred constraints", "Plan", 100, "ratio:1.3");
         // n log n from 10 to 100 is 20 times as much.
         std::printf("descent plan, growth from 10 to 100 constraints\t%.4g\t%.4g\tns\tratio:20\n",
                     medians_["PlanTarnwick/100"], medians_["PlanTarnwick/10"]);
