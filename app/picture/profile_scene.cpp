@@ -60,7 +60,9 @@ picture::SceneExtent ExtentOf(const Plan& plan) {
             }
         }
     }
+    // A flat picture, as the aircraft's level with no descent, is centred in its least span.
     const double span = std::max(high - low, kLeastFeetSpan);
+    low -= (span - (high - low)) / 2;
     high = low + span;
     return {far, low - kMarginShare * span, high + kMarginShare * span};
 }
