@@ -304,14 +304,16 @@ TEST(ReadConstraints, NamesTheLineThatIsNotUnderstood) {
         {L"ABCDEFGHIJKLM 60 15000B", L"Line 1 not understood: \"ABCDEFGHIJKLM\" is not a fix name "
                                      L"(a letter, then letters and digits, 12 at most)"},
         {L"ROBIN sixty 15000B", L"Line 1 not understood: \"sixty\" is not a distance in NM"},
-        {L"ROBIN 0 15000B", L"Line 1 not understood: the distance must be above 0"},
-        {L"30 8000A\nROBIN -5 15000B", L"Line 2 not understood: the distance must be above 0"},
+        {L"ROBIN 0 15000B",
+         L"Line 1 not understood: a distance is more than 0 and at most 1000 NM"},
+        {L"30 8000A\nROBIN -5 15000B",
+         L"Line 2 not understood: a distance is more than 0 and at most 1000 NM"},
         {L"30 8000C", L"Line 1 not understood: \"8000C\" is not an altitude (15000, 15000A, "
-                      L"15000B, 11000A13000B or FL150)"},
+                      L"15000B, 11000A13000B, FL150 or S0840)"},
         {L"30 8000A9000A", L"Line 1 not understood: \"8000A9000A\" is not an altitude (15000, "
-                           L"15000A, 15000B, 11000A13000B or FL150)"},
+                           L"15000A, 15000B, 11000A13000B, FL150 or S0840)"},
         {L"30 FL", L"Line 1 not understood: \"FL\" is not an altitude (15000, 15000A, 15000B, "
-                   L"11000A13000B or FL150)"},
+                   L"11000A13000B, FL150 or S0840)"},
     };
     for (const auto& [lines, error] : cases) {
         const ConstraintLines read = ReadConstraints(lines, L'.');

@@ -143,7 +143,7 @@ std::wstring FormatWhole(std::int32_t value) {
 
 std::optional<std::wstring> FormatWholeHalvesToEven(double value) {
     const double whole = std::nearbyint(value);
-    if (!(std::fabs(whole) < static_cast<double>(std::numeric_limits<std::int32_t>::max())))
+    if (!(std::fabs(whole) <= static_cast<double>(std::numeric_limits<std::int32_t>::max())))
         return std::nullopt;
     return FormatWhole(static_cast<std::int32_t>(whole));
 }

@@ -149,6 +149,9 @@ TEST(FormatWholeTest, HalvesToEvenAndNothingBeyondTheRange) {
     EXPECT_EQ(FormatWholeHalvesToEven(3.5), L"4");
     EXPECT_EQ(FormatWholeHalvesToEven(-2.5), L"-2");
     EXPECT_EQ(FormatWholeHalvesToEven(10667.6), L"10668");
+    EXPECT_EQ(FormatWholeHalvesToEven(2147483647), L"2147483647");
+    EXPECT_EQ(FormatWholeHalvesToEven(-2147483647), L"-2147483647");
+    EXPECT_EQ(FormatWholeHalvesToEven(2147483648.0), std::nullopt);
     EXPECT_EQ(FormatWholeHalvesToEven(3e9), std::nullopt);
     EXPECT_EQ(FormatWholeHalvesToEven(std::nan("")), std::nullopt);
 }

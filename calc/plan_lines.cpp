@@ -139,9 +139,9 @@ bool ReadAltitude(std::wstring_view word, const Units& units, PlanConstraint& re
     return at == word.size();
 }
 
-// A distance as typed. Plain digits with a separator are most of what pilots write, and come
-// out exactly as ParseNumber gives them: a whole number of up to 15 digits over a power of ten
-// is one correctly rounded division.
+// A distance as a chart gives it: digits with at most one decimal separator, and not more
+// digits than a double holds exactly, so that it comes out exactly as ParseNumber gives it (a
+// whole number of up to 15 digits over a power of ten is one correctly rounded division).
 std::optional<double> Distance(std::wstring_view word, wchar_t decimalSeparator) {
     constexpr double kPowers[] = {1,   1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
@@ -153,21 +153,24 @@ std::optional<double> Distance(std::wstring_view word, wchar_t decimalSeparator)
             decimals = 0;
         } else if (IsAsciiDigit(c) && count < 15) {
             digits = digits * 10 + (c - L'0');
-            ++count;
+            count += digits > 0 ? 1 : 0; // leading zeros take no room
             if (decimals >= 0)
                 ++decimals;
         } else {
-            return ParseNumber(word, decimalSeparator); // anything else, the general way
+            return std::nullopt;
         }
     }
-    if (count == 0)
-        return ParseNumber(word, decimalSeparator);
+    if (count == 0 && (word.empty() || word == std::wstring_view(&decimalSeparator, 1)))
+        return std::nullopt;
     return static_cast<double>(digits) / kPowers[std::max(decimals, 0)];
 }
 
+bool HasDigit(std::wstring_view word) {
+    return std::any_of(word.begin(), word.end(), IsAsciiDigit);
+}
+
 bool IsDistance(std::wstring_view word, wchar_t decimalSeparator) {
-    const auto miles = Distance(word, decimalSeparator);
-    return miles && std::isfinite(*miles);
+    return Distance(word, decimalSeparator).has_value();
 }
 
 // A word as the status quotes it: a long one cut, so that a pasted page stays one line.
@@ -204,16 +207,19 @@ std::wstring ReadLine(const Tokens& tokens, wchar_t decimalSeparator, const Unit
                    L" is not a fix name (a letter, then letters and digits, 12 at most)";
         read.fix = std::wstring(words[next++]);
     }
-    const auto miles = Distance(words[next], decimalSeparator);
-    if (!miles || !std::isfinite(*miles))
+    const auto distance = Distance(words[next], decimalSeparator);
+    if (!distance && !HasDigit(words[next]))
         return Quoted(words[next]) + L" is not a distance in " + DistanceUnitName(units);
-    if (*miles <= 0)
-        return L"the distance must be above 0";
+    if (!distance || *distance <= 0 || MilesOf(*distance, units) > kFarthestConstraintMiles)
+        return L"a distance is more than 0 and at most " +
+               FormatWhole(static_cast<std::int32_t>(
+                   std::lround(DistanceOf(kFarthestConstraintMiles, units)))) +
+               L" " + DistanceUnitName(units);
     read.distanceText = std::wstring(words[next++]);
-    read.miles = MilesOf(*miles, units);
+    read.miles = MilesOf(*distance, units);
     if (!ReadAltitude(words[next], units, read))
         return Quoted(words[next]) +
-               L" is not an altitude (15000, 15000A, 15000B, 11000A13000B or FL150)";
+               L" is not an altitude (15000, 15000A, 15000B, 11000A13000B, FL150 or S0840)";
     return {};
 }
 
@@ -222,15 +228,18 @@ std::wstring ReadLine(const Tokens& tokens, wchar_t decimalSeparator, const Unit
 ConstraintLines ReadConstraints(std::wstring_view text, wchar_t decimalSeparator,
                                 const Units& units) {
     ConstraintLines lines;
+    // A line ends at a line feed, a carriage return (with a line feed after it or alone), and at
+    // the ends a document pasted from writes: NEL and the line and paragraph separators.
+    constexpr std::wstring_view kLineEnds = L"\n\r\u0085\u2028\u2029";
     const auto breaks = static_cast<std::size_t>(std::count(text.begin(), text.end(), L'\n'));
     lines.constraints.reserve(std::min(breaks + 1, kMostPlanConstraints));
     int number = 0;
     std::size_t at = 0;
     while (at <= text.size()) {
-        const std::size_t end = std::min(text.find(L'\n', at), text.size());
+        const std::size_t end = std::min(text.find_first_of(kLineEnds, at), text.size());
         const std::wstring_view line = text.substr(at, end - at);
         ++number;
-        at = end + 1;
+        at = end + (text.substr(end, 2) == L"\r\n" ? 2 : 1);
         const Tokens tokens(line);
         if (tokens.count == 0)
             continue;

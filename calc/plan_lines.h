@@ -17,6 +17,8 @@ inline constexpr std::size_t kMostPlanConstraints = 100;
 // A word the status quotes is cut after so many characters.
 inline constexpr std::size_t kLongestQuotedWord = 20;
 inline constexpr std::size_t kLongestFixName = 12;
+// No chart puts a constraint farther from its fix than this, in NM.
+inline constexpr double kFarthestConstraintMiles = 1000;
 
 // One constraint as the pilot wrote it: "ROBIN 60 15000B" is ROBIN, 60 NM from the fix (the
 // same fix and DME station as Miles Remaining), at or below 15000 ft. Distances and altitudes

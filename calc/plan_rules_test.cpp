@@ -348,10 +348,10 @@ TEST(PlanLines, WhatALineSaysWhenItIsNotUnderstood) {
         {L"\n60", L"Line 2 not understood: an altitude is missing"},
         {L"30 abcdefghijklmnopqrstuvwxyz0123",
          L"Line 1 not understood: \"abcdefghijklmnopqrst\u2026\" is not an altitude (15000, "
-         L"15000A, 15000B, 11000A13000B or FL150)"},
+         L"15000A, 15000B, 11000A13000B, FL150 or S0840)"},
         {L"30 abcdefghijklmnopqrst",
          L"Line 1 not understood: \"abcdefghijklmnopqrst\" is not an altitude (15000, 15000A, "
-         L"15000B, 11000A13000B or FL150)"},
+         L"15000B, 11000A13000B, FL150 or S0840)"},
         {L"ABCDEFGHIJKLM 60 15000B", L"Line 1 not understood: \"ABCDEFGHIJKLM\" is not a fix name "
                                      L"(a letter, then letters and digits, 12 at most)"},
     };
@@ -359,7 +359,53 @@ TEST(PlanLines, WhatALineSaysWhenItIsNotUnderstood) {
         EXPECT_EQ(ReadConstraints(lines, L'.').error, error);
 }
 
+// A distance is a number a chart gives: digits with at most one separator, more than 0 and at
+// most 1000 NM (1852 km).
+TEST(PlanLines, ADistanceIsANumberAChartWouldGive) {
+    const std::wstring range = L"Line 1 not understood: a distance is more than 0 and at most ";
+    const std::pair<std::wstring, std::wstring> refused[] = {
+        {L"99999999999999999999 15000B", range + L"1000 NM"},
+        {L"1e3 15000B", range + L"1000 NM"},
+        {L"1000.1 15000B", range + L"1000 NM"},
+        {L"1.2.3 15000B", range + L"1000 NM"},
+        {L"+5 15000B", range + L"1000 NM"},
+        {L"0.0 15000B", range + L"1000 NM"},
+    };
+    for (const auto& [line, error] : refused)
+        EXPECT_EQ(ReadConstraints(line, L'.').error, error) << line;
+    EXPECT_EQ(ReadConstraints(L"1852.1 4600B", L'.', kMetricUnits).error, range + L"1852 km");
+    const std::pair<std::wstring, double> taken[] = {
+        {L"1000 15000B", 1000}, {L"0.5 15000B", 0.5}, {L".5 15000B", 0.5}, {L"007 15000B", 7}};
+    for (const auto& [line, miles] : taken) {
+        const ConstraintLines read = ReadConstraints(line, L'.');
+        ASSERT_EQ(read.error, L"") << line;
+        EXPECT_EQ(read.constraints[0].miles, miles) << line;
+    }
+    const ConstraintLines km = ReadConstraints(L"1852 4600B", L'.', kMetricUnits);
+    ASSERT_EQ(km.error, L"");
+    EXPECT_NEAR(km.constraints[0].miles, 1000, 1e-9);
+}
+
+// A carriage return alone, NEL and the line and paragraph separators end a line, as a chart
+// pasted from a document writes them; CR LF is one end.
+TEST(PlanLines, EveryLineEndADocumentWritesEndsALine) {
+    for (const std::wstring end : {L"\r", L"\r\n", L"\n", L"\u0085", L"\u2028", L"\u2029"}) {
+        const ConstraintLines read =
+            ReadConstraints(L"ROBIN 60 15000B" + end + L"LIZZI 30 8000A", L'.');
+        ASSERT_EQ(read.error, L"");
+        ASSERT_EQ(read.constraints.size(), 2u);
+        EXPECT_EQ(read.constraints[1].fix, L"LIZZI");
+    }
+    // Each end counts a line.
+    EXPECT_EQ(ReadConstraints(L"60 15000B\r\u2028x", L'.').error,
+              L"Line 3 not understood: a distance and an altitude are expected, after an optional "
+              L"fix name");
+}
+
 TEST(PlanLines, AnyUnicodeSpacePartsWordsAndTwelveLettersAreAName) {
+    const ConstraintLines hair = ReadConstraints(L"ROBIN\u200A60\u200A15000B", L'.');
+    ASSERT_EQ(hair.error, L"");
+    EXPECT_EQ(hair.constraints[0].miles, 60);
     const ConstraintLines read =
         ReadConstraints(L"ROBIN\u00A060\u202F15000B\nABCDEFGHIJKL\u200930\u300012000A", L'.');
     ASSERT_EQ(read.error, L"");

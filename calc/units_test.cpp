@@ -59,7 +59,10 @@ TEST(Units, FiguresRoundAtEachUnitsPrecision) {
         {AltitudeText(1094, kMetric), L"333"},     // 333.45
         {AltitudeText(1095.5, kClassic), L"1096"}, // a half, away from zero
         {AltitudeText(-820.21, kMetric), L"-250"}, // -250.0000
-        {DistanceText(12.5, kMetric), L"23.2"},    // 23.15, the half up
+        {AltitudeText(0, kClassic), L"0"},
+        {AltitudeText(-0.0, kMetric), L"0"},
+        {AltitudeText(-0.4, kClassic), L"0"},   // rounds to nothing: no sign
+        {DistanceText(12.5, kMetric), L"23.2"}, // 23.15, the half up
         {DistanceText(12.5, comma), L"23,2"},
         {DistanceText(100.494, kMetric), L"186.1"}, // 186.115
         {DistanceText(100.494, kClassic), L"100.5"},
@@ -161,10 +164,10 @@ TEST(UnitsLines, SayWhatIsWrongInTheChosenUnits) {
         // A metric level has four digits, tens of metres: S840 is no level.
         {L"60 S840B", kMetricUnits,
          L"Line 1 not understood: \"S840B\" is not an altitude (15000, 15000A, 15000B, "
-         L"11000A13000B or FL150)"},
+         L"11000A13000B, FL150 or S0840)"},
         {L"60 S08400", kClassicUnits,
          L"Line 1 not understood: \"S08400\" is not an altitude (15000, 15000A, 15000B, "
-         L"11000A13000B or FL150)"},
+         L"11000A13000B, FL150 or S0840)"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ReadConstraints(c.line, L'.', c.units).error, c.error) << c.line;

@@ -9,7 +9,9 @@
 namespace tarnwick {
 namespace {
 
-constexpr double kFeetPerMetre = 3.2808399;
+// The read altitude's own factor, as the readout has always used it; the units' conversions use
+// the exact 1 / 0.3048, which differs from it past its seventh decimal.
+constexpr double kReadoutFeetPerMetre = 3.2808399;
 constexpr wchar_t kSimDecimalSeparator = L'.';
 
 // Strips the space character only, then keeps what precedes the first NUL.
@@ -33,7 +35,7 @@ std::wstring SpeedText(std::int32_t speedTimes128) {
 }
 
 std::wstring AltitudeFeetText(std::int32_t metres) {
-    const double feet = metres * kFeetPerMetre;
+    const double feet = metres * kReadoutFeetPerMetre;
     if (std::optional<std::wstring> text = FormatWholeHalvesToEven(feet))
         return *text;
     // Beyond the range a box holds: its end.
