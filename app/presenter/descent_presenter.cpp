@@ -24,8 +24,13 @@ DescentFigures PresentDescent(const FieldTexts& classic, const DescentInputs& in
     figures.planned = figures.plan.hasFigures;
     if (!figures.planned) {
         // Without constraints the plan's path is the profile's: its height above it stands.
-        figures.startDown = {profile.secondsToStartDown, profile.topOfDescentMiles,
-                             figures.plan.abovePathFeet};
+        // Nor has a plan with a line not understood a path: the profile's stands in for it.
+        const std::optional<double> abovePath =
+            figures.plan.aircraft
+                ? figures.plan.abovePathFeet
+                : WorkOutPlan(numbers, {}, false, inputs.decimalSeparator, units.units)
+                      .abovePathFeet;
+        figures.startDown = {profile.secondsToStartDown, profile.topOfDescentMiles, abovePath};
         return figures;
     }
     const PlanTexts& plan = figures.plan.texts;

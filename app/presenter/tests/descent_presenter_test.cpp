@@ -43,6 +43,11 @@ TEST(DescentPresenter, PastTheTopOfDescentTheCuesHaveTheHeightAbovePath) {
     const DescentFigures plan = Present(L"ROBIN 60 15000B\nLIZZI 30 8000A");
     ASSERT_TRUE(plan.startDown.abovePathFeet);
     EXPECT_NEAR(*plan.startDown.abovePathFeet, 893.8, 0.1);
+    // A line not understood leaves the profile's path, as the start-down point does: the same
+    // 3340.8 ft, so that the cue neither goes quiet nor sounds again once the line is mended.
+    const DescentFigures notUnderstood = Present(L"ROBIN 60 x", false, L"90");
+    ASSERT_TRUE(notUnderstood.startDown.abovePathFeet);
+    EXPECT_NEAR(*notUnderstood.startDown.abovePathFeet, 3340.8, 0.1);
 }
 
 // ROBIN's 15000 holds the path and moves the start-down point out to 122.8 NM, behind the
