@@ -81,10 +81,12 @@ struct ReadLimit {
     std::optional<int> level;
 };
 
-// The altitude at `at` in `word`: digits in the altitude unit, "FL" and digits (a flight level
-// counts as 100 ft, with no pressure correction, in any units), or "S" and four digits (a metric
-// level in tens of metres, flown as China's table has it). Moves `at` past what it read.
-std::optional<ReadLimit> ReadFeet(std::wstring_view word, std::size_t& at, const Units& units) {
+// The altitude at `at` in `word`: digits in the altitude unit, with a decimal part after the
+// separator (a tenth of a metre, as a change of units writes it), "FL" and digits (a flight
+// level counts as 100 ft, with no pressure correction, in any units), or "S" and four digits (a
+// metric level in tens of metres, flown as China's table has it). Moves `at` past what it read.
+std::optional<ReadLimit> ReadFeet(std::wstring_view word, std::size_t& at, const Units& units,
+                                  wchar_t decimalSeparator) {
     enum class Form { plain, flightLevel, metricLevel } form = Form::plain;
     if (at + 1 < word.size() && Upper(word[at]) == L'F' && Upper(word[at + 1]) == L'L') {
         form = Form::flightLevel;
@@ -99,6 +101,19 @@ std::optional<ReadLimit> ReadFeet(std::wstring_view word, std::size_t& at, const
         value = value * 10 + (word[at++] - L'0');
     if (at == first || (at < word.size() && IsAsciiDigit(word[at])))
         return std::nullopt;
+    if (form == Form::plain && at + 1 < word.size() && word[at] == decimalSeparator &&
+        IsAsciiDigit(word[at + 1])) {
+        ++at;
+        // As the distance is read: a whole number over a power of ten, one rounding.
+        double tenths = 1;
+        for (int count = 0; at < word.size() && IsAsciiDigit(word[at]) && count < 6; ++count) {
+            value = value * 10 + (word[at++] - L'0');
+            tenths *= 10;
+        }
+        if (at < word.size() && IsAsciiDigit(word[at]))
+            return std::nullopt;
+        value /= tenths;
+    }
     switch (form) {
     case Form::flightLevel:
         return ReadLimit{value * kFeetPerFlightLevel, std::nullopt};
@@ -116,11 +131,12 @@ std::optional<ReadLimit> ReadFeet(std::wstring_view word, std::size_t& at, const
 
 // "15000", "15000A", "15000B", "11000A13000B", "13000B11000A", with FL or S wherever an altitude
 // may stand.
-bool ReadAltitude(std::wstring_view word, const Units& units, PlanConstraint& read) {
+bool ReadAltitude(std::wstring_view word, const Units& units, wchar_t decimalSeparator,
+                  PlanConstraint& read) {
     std::size_t at = 0;
     wchar_t previous = 0;
     for (int part = 0; part < 2 && at < word.size(); ++part) {
-        const auto limit = ReadFeet(word, at, units);
+        const auto limit = ReadFeet(word, at, units, decimalSeparator);
         if (!limit)
             return false;
         const wchar_t kind = at < word.size() ? Upper(word[at]) : 0;
@@ -217,13 +233,71 @@ std::wstring ReadLine(const Tokens& tokens, wchar_t decimalSeparator, const Unit
                L" " + DistanceUnitName(units);
     read.distanceText = std::wstring(words[next++]);
     read.miles = MilesOf(*distance, units);
-    if (!ReadAltitude(words[next], units, read))
+    if (!ReadAltitude(words[next], units, decimalSeparator, read))
         return Quoted(words[next]) +
                L" is not an altitude (15000, 15000A, 15000B, 11000A13000B, FL150 or S0840)";
     return {};
 }
 
+// A figure to a tenth, a tenth of none left out: "111.1", "4572".
+std::wstring TenthText(double value, wchar_t decimalSeparator) {
+    std::wstring text = FormatFixed(value, 1, decimalSeparator);
+    if (text.size() > 2 && text.ends_with(std::wstring{decimalSeparator, L'0'}))
+        text.resize(text.size() - 2);
+    return text;
+}
+
+// Where a word lies in the line it is a view of.
+std::size_t OffsetIn(std::wstring_view line, std::wstring_view word) {
+    return static_cast<std::size_t>(word.data() - line.data());
+}
+
 } // namespace
+
+std::wstring LineInUnits(std::wstring_view line, const Units& from, const Units& to,
+                         wchar_t decimalSeparator) {
+    const Tokens tokens(line);
+    PlanConstraint read;
+    if (!ReadLine(tokens, decimalSeparator, from, read).empty())
+        return std::wstring(line); // not understood: as typed
+    // The pieces to put in, in the order of the line; put in from its end back, so that the
+    // places before them stay.
+    struct Swap {
+        std::size_t at;
+        std::size_t length;
+        std::wstring text;
+    };
+    std::vector<Swap> swaps;
+    const std::size_t distance = tokens.count == 3 ? 1 : 0;
+    const std::wstring_view miles = tokens.words[distance];
+    if (from.distance != to.distance)
+        swaps.push_back({OffsetIn(line, miles), miles.size(),
+                         TenthText(DistanceOf(read.miles, to), decimalSeparator)});
+    const std::wstring_view altitude = tokens.words[distance + 1];
+    if (from.altitude != to.altitude) {
+        std::vector<Swap> limits;
+        for (std::size_t at = 0; at < altitude.size();) {
+            const std::size_t first = at;
+            const bool level = Upper(altitude[at]) == L'F' || Upper(altitude[at]) == L'S';
+            const auto limit = ReadFeet(altitude, at, from, decimalSeparator);
+            if (!limit)
+                break;
+            if (!level) { // flight levels and metric levels stay as cleared
+                const double shown = AltitudeOf(limit->feet, to);
+                limits.push_back({OffsetIn(line, altitude) + first, at - first,
+                                  to.altitude == AltitudeUnit::metres
+                                      ? TenthText(shown, decimalSeparator)
+                                      : FormatFixed(shown, 0, decimalSeparator)});
+            }
+            ++at; // past the A or B
+        }
+        swaps.insert(swaps.end(), limits.begin(), limits.end());
+    }
+    std::wstring converted(line);
+    for (auto swap = swaps.rbegin(); swap != swaps.rend(); ++swap)
+        converted.replace(swap->at, swap->length, swap->text);
+    return converted;
+}
 
 ConstraintLines ReadConstraints(std::wstring_view text, wchar_t decimalSeparator,
                                 const Units& units) {

@@ -46,6 +46,12 @@ struct ConstraintLines {
 ConstraintLines ReadConstraints(std::wstring_view text, wchar_t decimalSeparator,
                                 const Units& units = kClassicUnits);
 
+// A line typed in `from` units as it reads in `to`: each distance and altitude converted (a
+// distance to a tenth, an altitude to a tenth of a metre or to whole feet), flight levels, metric
+// levels, names and spacing as typed. A line not understood stays as it is.
+std::wstring LineInUnits(std::wstring_view line, const Units& from, const Units& to,
+                         wchar_t decimalSeparator);
+
 // "at 15000", "at or above 8000", "at or below 15000", "between 11000 and 13000", in the
 // altitude unit; a metric level by its name and the feet flown: "at or below S0840 (27600 ft)".
 std::wstring ConstraintWords(std::optional<double> lower, std::optional<double> upper,

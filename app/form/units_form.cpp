@@ -127,34 +127,4 @@ std::wstring UnitCaption(std::wstring_view designed, const Units& units) {
     return std::wstring(designed);
 }
 
-std::optional<std::wstring> CarriedOver(Field input, std::wstring_view text, const Units& from,
-                                        const Units& to, wchar_t decimalSeparator) {
-    const auto value = ParseNumber(text, decimalSeparator);
-    if (!value || !std::isfinite(*value))
-        return std::nullopt;
-    switch (input) {
-    case Field::txtAltitudeNow:
-    case Field::txtAltitudeTarget:
-        if (from.altitude == to.altitude)
-            return std::nullopt;
-        // As the altitude read fills the box: whole, halves to even.
-        return FormatWholeHalvesToEven(AltitudeOf(FeetOf(*value, from), to));
-    case Field::txtSpeed:
-        if (from.distance == to.distance)
-            return std::nullopt;
-        return FormatFixed(SpeedOf(KnotsOf(*value, from), to), 0, decimalSeparator);
-    case Field::txtMilesRemaining:
-        if (from.distance == to.distance)
-            return std::nullopt;
-        return FormatFixed(DistanceOf(MilesOf(*value, from), to), 0, decimalSeparator);
-    default:
-        return std::nullopt;
-    }
-}
-
-std::wstring UnitsChangedNote(const Units& units) {
-    return std::wstring(L"Units changed: the constraints are read in ") + AltitudeUnitName(units) +
-           L" and " + DistanceUnitName(units);
-}
-
 } // namespace tarnwick

@@ -1,5 +1,5 @@
-// The Units dialog's portable half: its design table, its choices, what it remembers, the
-// captions that name the chosen units and the classic inputs carried over to new units.
+// The Units dialog's portable half: its design table, its choices, what it remembers and the
+// captions that name the chosen units.
 #pragma once
 
 #include "app/form/control_design.h"
@@ -65,15 +65,5 @@ void SaveUnits(SettingsStore& store, const Units& units);
 // A caption as designed in classic units, naming the chosen ones: "Top of descent (NM)" reads
 // "Top of descent (km)", a list heading "NM" reads "km"; one that names no unit is as designed.
 std::wstring UnitCaption(std::wstring_view designed, const Units& units);
-
-// A classic input's text carried over from `from` to `to`, rounded as a read into its box is:
-// the altitudes to whole feet or metres (halves to even), the speed to whole knots or km/h and
-// the miles to whole NM or km (halves away from zero). Nothing where it stays as typed: a text
-// that is no number, or a box whose unit did not change.
-std::optional<std::wstring> CarriedOver(Field input, std::wstring_view text, const Units& from,
-                                        const Units& to, wchar_t decimalSeparator);
-
-// The plan's status until its lines are edited after a change of units.
-std::wstring UnitsChangedNote(const Units& units);
 
 } // namespace tarnwick

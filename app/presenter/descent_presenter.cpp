@@ -17,10 +17,6 @@ DescentFigures PresentDescent(const FieldTexts& classic, const DescentInputs& in
     figures.profile = profile.texts;
     figures.plan = WorkOutPlan(numbers, inputs.constraints, inputs.slowDown,
                                inputs.decimalSeparator, units.units);
-    // Lines written in the old units now read in the new: the pilot is told until he edits them.
-    if (units.changedSinceLines &&
-        inputs.constraints.find_first_not_of(L" \t\r\n") != std::wstring::npos)
-        figures.plan.texts.status = UnitsChangedNote(units.units);
     figures.planned = figures.plan.hasFigures;
     if (!figures.planned) {
         // Without constraints the plan's path is the profile's: its height above it stands.

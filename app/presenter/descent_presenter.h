@@ -25,8 +25,6 @@ struct DescentInputs {
 // The units the boxes and the lines are read in and every figure is shown in.
 struct UnitsInUse {
     Units units;
-    // They changed since the plan's lines were last edited: its status says so.
-    bool changedSinceLines = false;
 };
 
 // Where the aircraft starts down: the plan's point when the plan has figures, else the

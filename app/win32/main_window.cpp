@@ -110,7 +110,7 @@ bool MainWindow::OnCreate() {
     panel_.Attach(window_, instance_, resources.font.Get());
     plan_.Attach(
         window_, instance_, [this](bool shown) { PlanShownChanged(shown); },
-        [this] { FiguresChanged(); });
+        [this] { PlanLinesChanged(); });
     UseDpiResources(std::move(resources));
     // Sized for the system's DPI when made; on a monitor of another DPI, for that one.
     const SIZE size = MainWindowSize(kStyle, kExStyle, dpi, false);

@@ -5,12 +5,14 @@
 #include "app/form/remembered_inputs.h"
 #include "app/form/units_form.h"
 #include "app/presenter/descent_presenter.h"
+#include "app/presenter/typed_texts.h"
 #include "app/simulator/follow.h"
 #include "app/simulator/readout_commands.h"
 #include "app/simulator/waiting_boxes.h"
 #include "app/win32/edit_field_texts.h"
 #include "app/win32/plan_window.h"
 #include "app/win32/profile_panel.h"
+#include "settings/last_settings.h"
 #include "settings/settings_store.h"
 #include "simlink/fs_functions.h"
 #include "simlink/link_worker.h"
@@ -75,6 +77,8 @@ public:
     // As OK in the Units dialog does: the inputs carried over, the labels and figures in the
     // new units, the choice remembered.
     void ChangeUnits(const Units& units);
+    void PlanLinesChanged();
+    static std::size_t TypedIndex(Field input);
 
     static constexpr const wchar_t* kClassName = L"TarnwickMain";
 
@@ -199,8 +203,10 @@ private:
     DecimalSeparatorSource separatorSource_;
     wchar_t decimalSeparator_;
     Units units_;
-    // The plan's lines as they stood when the units last changed, until they are edited.
-    std::optional<std::wstring> linesAtUnitsChange_;
+    // The four inputs (in the store's order) and the plan's lines as typed, with their units.
+    std::array<TypedText, std::size(kStoredInputs)> typedInputs_;
+    TypedLines typedLines_;
+    bool typedLoaded_ = false; // from Form_Load on: a change before it is the load's own
     // The simulator link; its boxes are owned by the window once it exists.
     WinLinkPort linkPort_;
     WinMessageBox messageBox_;

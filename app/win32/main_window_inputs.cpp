@@ -15,6 +15,11 @@ void MainWindow::Form_Load() {
     inputs_.LoadInputs(assignInput_);
     const bool profileShown = panel_.Load();
     plan_.Load();
+    for (const StoredInput& input : kStoredInputs)
+        typedInputs_[TypedIndex(input.field)] = LoadTypedInput(
+            store_, input.key, input.field, texts_.Text(input.field), units_, decimalSeparator_);
+    typedLines_ = LoadTypedLines(store_, plan_.ConstraintsText(), units_, decimalSeparator_);
+    typedLoaded_ = true;
     FiguresChanged();
     EndChange();
     if (profileShown)
@@ -25,6 +30,12 @@ void MainWindow::InputChanged(Field input) {
     // Typed miles are the profile's distance again; the simulator's own come with its reads.
     if (input == Field::txtMilesRemaining && !assigningFromSimulator_ && !carryingOver_)
         aside_.miles.reset();
+    // Typed, or read: what it is typed as from now on, in the units of the moment.
+    if (typedLoaded_ && !carryingOver_) {
+        TypedText& typed = typedInputs_[TypedIndex(input)];
+        typed = {texts_.Text(input), units_};
+        SaveTypedInput(store_, StoredKey(input), typed);
+    }
     inputs_.InputChanged(input);
     FiguresChanged();
 }
@@ -75,32 +86,47 @@ void MainWindow::SelectAllAgain(ControlId box) {
         SendMessageW(control, EM_SETSEL, 0, GetWindowTextLengthW(control));
 }
 
-// One change: the inputs carried over, the figures worked out once in the new units. The
-// simulator's exact miles stay, being NM whatever the box shows; the speeds shown while
-// following go blank until the next batch brings them in the new units, so that a label never
-// names a unit its figure is not in.
+// One change: the inputs and the plan's lines in the new units, each from what was typed, and
+// the figures worked out once in them. The simulator's exact miles stay, being NM whatever the
+// box shows; the speeds shown while following go blank until the next batch brings them in the
+// new units, so that a label never names a unit its figure is not in.
 void MainWindow::ChangeUnits(const Units& units) {
     if (units == units_)
         return;
     const Units before = units_;
     BeginChange();
-    carryingOver_ = true;
-    for (const Field input : {Field::txtMilesRemaining, Field::txtSpeed, Field::txtAltitudeNow,
-                              Field::txtAltitudeTarget})
-        if (const auto text =
-                CarriedOver(input, texts_.Text(input), before, units, decimalSeparator_))
-            SetInputText(input, *text);
-    carryingOver_ = false;
     units_ = units;
+    carryingOver_ = true;
+    for (const StoredInput& input : kStoredInputs)
+        SetInputText(input.field, InputIn(input.field, typedInputs_[TypedIndex(input.field)], units,
+                                          decimalSeparator_));
+    carryingOver_ = false;
     SaveUnits(store_, units);
-    if (units.altitude != before.altitude || units.distance != before.distance)
-        linesAtUnitsChange_ = plan_.ConstraintsText();
+    const std::wstring lines = typedLines_.In(units, decimalSeparator_);
+    if (lines != plan_.ConstraintsText())
+        plan_.SetConstraintsText(lines); // each line reads as it shows now: nothing is typed
     panel_.SetUnits(units);
     if (units.distance != before.distance || units.vertical != before.vertical)
         panel_.ShowSpeeds(L"", L"");
     plan_.SetUnits(units);
     FiguresChanged();
     EndChange();
+}
+
+// The plan's lines or option changed: an edited line is typed now, in the units of the moment.
+void MainWindow::PlanLinesChanged() {
+    if (typedLoaded_) {
+        typedLines_.Edited(plan_.ConstraintsText(), units_);
+        SaveTypedLines(store_, typedLines_);
+    }
+    FiguresChanged();
+}
+
+std::size_t MainWindow::TypedIndex(Field input) {
+    for (std::size_t i = 0; i < std::size(kStoredInputs); ++i)
+        if (kStoredInputs[i].field == input)
+            return i;
+    return 0;
 }
 
 // The speed, the altitude and the miles: the target altitude stays the pilot's to type.

@@ -38,11 +38,8 @@ void MainWindow::Present() {
     figuresStale_ = false;
     ++figuresWorkedOut_;
     std::wstring lines = plan_.ConstraintsText();
-    if (linesAtUnitsChange_ && *linesAtUnitsChange_ != lines)
-        linesAtUnitsChange_.reset(); // edited: read in the units they are now written in
     UnitsInUse units;
     units.units = units_;
-    units.changedSinceLines = linesAtUnitsChange_.has_value();
     DescentFigures figures = PresentDescent(
         texts_,
         {panel_.PathAngleText(), aside_, std::move(lines), plan_.SlowDown(), decimalSeparator_},

@@ -54,6 +54,8 @@ public:
     // The pilot's lines and option, as typed, or as remembered while the window is not made.
     std::wstring ConstraintsText() const;
     bool SlowDown() const;
+    // The lines from outside the box, as a change of units writes them: remembered at once.
+    void SetConstraintsText(const std::wstring& text);
 
     // The labels and the list's headings name these units from now on.
     void SetUnits(const Units& units);

@@ -86,6 +86,15 @@ std::wstring PlanWindow::ConstraintsText() const {
     return Made() ? WindowText(Control(PlanControlId::txtConstraints)) : settings_.constraints;
 }
 
+void PlanWindow::SetConstraintsText(const std::wstring& text) {
+    if (Made()) { // its change is told as any text set by a message is
+        SetWindowTextW(Control(PlanControlId::txtConstraints), text.c_str());
+        return;
+    }
+    settings_.constraints = text;
+    SavePlanConstraints(store_, text);
+}
+
 bool PlanWindow::SlowDown() const {
     if (!Made())
         return settings_.slowDown;

@@ -70,51 +70,6 @@ TEST(UnitCaptions, NameTheChosenUnits) {
     EXPECT_EQ(UnitCaption(L"Above path (ft)", metresOnly), L"Above path (m)");
 }
 
-TEST(UnitsChange, CarriesTheInputsOverRoundedAsAReadIs) {
-    struct Case {
-        Field input;
-        const wchar_t* text;
-        Units from, to;
-        std::optional<std::wstring> carried;
-    };
-    const Units metres{AltitudeUnit::metres, DistanceUnit::nauticalMiles,
-                       VerticalUnit::feetPerMinute};
-    const Case cases[] = {
-        {Field::txtAltitudeNow, L"35000", kClassicUnits, kMetricUnits, L"10668"}, // x 0.3048
-        {Field::txtAltitudeNow, L"10668", kMetricUnits, kClassicUnits, L"35000"},
-        {Field::txtAltitudeTarget, L"3000", kClassicUnits, kMetricUnits, L"914"}, // 914.4
-        {Field::txtAltitudeTarget, L"914", kMetricUnits, kClassicUnits, L"2999"}, // 2998.69
-        // 5 ft is 1.524 m; 0.762 m is 2.5 ft, a half, to even.
-        {Field::txtAltitudeNow, L"5", kClassicUnits, kMetricUnits, L"2"},
-        {Field::txtAltitudeNow, L"0.762", kMetricUnits, kClassicUnits, L"2"},
-        {Field::txtSpeed, L"450", kClassicUnits, kMetricUnits, L"833"},          // 833.4
-        {Field::txtSpeed, L"833", kMetricUnits, kClassicUnits, L"450"},          // 449.78
-        {Field::txtMilesRemaining, L"120", kClassicUnits, kMetricUnits, L"222"}, // 222.24
-        {Field::txtMilesRemaining, L"12.5", kClassicUnits, kMetricUnits, L"23"}, // 23.15
-        {Field::txtMilesRemaining, L"222", kMetricUnits, kClassicUnits, L"120"}, // 119.87
-        // A unit that did not change leaves its box exactly as typed.
-        {Field::txtMilesRemaining, L"12.5", kClassicUnits, metres, std::nullopt},
-        {Field::txtAltitudeNow, L"35000.4", kMetricUnits, metres, std::nullopt},
-        // No number: as typed.
-        {Field::txtSpeed, L"---", kClassicUnits, kMetricUnits, std::nullopt},
-        {Field::txtAltitudeNow, L"", kClassicUnits, kMetricUnits, std::nullopt},
-        {Field::txtAltitudeNow, L"1e300", kClassicUnits, kMetricUnits, std::nullopt},
-        // The outputs are the calculator's own.
-        {Field::txtMinutesRemaining, L"16", kClassicUnits, kMetricUnits, std::nullopt},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(CarriedOver(c.input, c.text, c.from, c.to, L'.'), c.carried) << c.text;
-    EXPECT_EQ(CarriedOver(Field::txtSpeed, L"250,5", kClassicUnits, kMetricUnits, L','),
-              L"464"); // 463.926
-}
-
-TEST(UnitsChange, TheNoteNamesTheUnitsTheLinesAreReadIn) {
-    EXPECT_EQ(UnitsChangedNote(kMetricUnits),
-              L"Units changed: the constraints are read in m and km");
-    EXPECT_EQ(UnitsChangedNote(kClassicUnits),
-              L"Units changed: the constraints are read in ft and NM");
-}
-
 TEST(UnitsDialog, PresetsAndOptionsSayTheSameUnits) {
     const UnitsOptions metric = OptionsFor(kMetricUnits);
     EXPECT_EQ(metric.altitude, C::optMetres);

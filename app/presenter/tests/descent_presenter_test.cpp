@@ -129,23 +129,6 @@ TEST(DescentPresenter, ReadsTheBoxesAndShowsTheFiguresInTheChosenUnits) {
     EXPECT_EQ(PresentDescent(typed.texts, inputs, metric).profile.startDownIn, L"late by 0.9 km");
 }
 
-TEST(DescentPresenter, AfterAChangeOfUnitsThePlanSaysHowItsLinesAreRead) {
-    InputTexts typed;
-    typed.Enter(L"35000", L"3000", L"450", L"120");
-    DescentInputs inputs{L"3.0", {}, L"ROBIN 60 15000B", false, L'.'};
-    UnitsInUse changed;
-    changed.changedSinceLines = true;
-    EXPECT_EQ(PresentDescent(typed.texts, inputs, changed).plan.texts.status,
-              L"Units changed: the constraints are read in ft and NM");
-    changed.units = kMetricUnits;
-    EXPECT_EQ(PresentDescent(typed.texts, inputs, changed).plan.texts.status,
-              L"Units changed: the constraints are read in m and km");
-    // With no lines there is nothing read in them.
-    changed.units = kClassicUnits;
-    inputs.constraints = L"  \n";
-    EXPECT_EQ(PresentDescent(typed.texts, inputs, changed).plan.texts.status, L"Plan met");
-}
-
 TEST(DescentPresenter, GivesAPictureTheUnitsScale) {
     const SceneUnits metric = ScaleOf(kMetricUnits);
     EXPECT_NEAR(metric.feetPerUnit, 3.280840, 1e-6);  // 1 / 0.3048

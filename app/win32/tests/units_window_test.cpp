@@ -1,6 +1,7 @@
 // The Units dialog on the real window: opened by the keyboard, its access keys, Tab order and
 // presets, Enter and Esc; the inputs carried over, the labels and headings in the chosen units,
-// fitting their places at 96, 120 and 144 dpi, the plan's note, and the choice after a restart.
+// fitting their places at 96, 120 and 144 dpi, the plan's lines carried over and back, and the
+// choice after a restart.
 #include "app/about/win32/tests/step_driver.h"
 #include "app/form/units_form.h"
 #include "app/win32/tests/window_fixture.h"
@@ -292,22 +293,62 @@ TEST_F(UnitsTest, EveryUnitLabelFitsItsBoxAt96And120And144Dpi) {
     }
 }
 
-TEST_F(UnitsTest, ThePlanSaysHowItsLinesAreReadUntilTheyAreEdited) {
+// The lines go to the new units with the inputs, each from what was typed, and back exactly as
+// typed; a restart in metric units reads them as they show. 10 NM is 18.52 km, shown 18.5, and
+// 12000 ft 3657.6 m: 10000 ft over 10 NM needs 9.35°, over 18.5 km (9.989 NM) 9.36°.
+TEST_F(UnitsTest, TheLinesAndInputsGoToTheNewUnitsAndBackAsTyped) {
     OpenWithInputs();
+    window->SetInputText(Field::txtMilesRemaining, L"12.5");
+    window->SetInputText(Field::txtSpeed, L"245.5");
+    window->SetInputText(Field::txtAltitudeTarget, L"2000");
     ShowBoth();
-    SetWindowTextW(PlanBox(PlanControlId::txtConstraints), L"ROBIN 60 15000B");
-    Settle();
-    EXPECT_EQ(WindowText(PlanBox(PlanControlId::lblStatus)), L"Plan met");
-    window->ChangeUnits(kMetricUnits);
+    SetWindowTextW(PlanBox(PlanControlId::txtConstraints), L"10 12000A");
     Settle();
     EXPECT_EQ(WindowText(PlanBox(PlanControlId::lblStatus)),
-              L"Units changed: the constraints are read in m and km");
-    EXPECT_EQ(WindowText(PlanBox(PlanControlId::txtConstraints)), L"ROBIN 60 15000B");
-    // 111 km and 4600 m: the metric check flight's ROBIN.
-    SetWindowTextW(PlanBox(PlanControlId::txtConstraints), L"ROBIN 111 4600B");
+              L"Unable: 10 NM at or above 12000 needs 9.3\u00B0");
+    window->ChangeUnits(kMetricUnits);
     Settle();
-    EXPECT_EQ(WindowText(PlanBox(PlanControlId::lblStatus)), L"Plan met");
-    EXPECT_EQ(WindowText(PlanBox(PlanControlId::txtNextConstraint)), L"ROBIN, at or below 4600");
+    EXPECT_EQ(WindowText(PlanBox(PlanControlId::txtConstraints)), L"18.5 3657.6A");
+    EXPECT_EQ(WindowText(PlanBox(PlanControlId::lblStatus)),
+              L"Unable: 18.5 km at or above 3658 needs 9.4\u00B0");
+    // 12.5 NM is 23.15 km, 245.5 kt 454.7 km/h, 2000 ft 609.6 m.
+    EXPECT_EQ(Text(Field::txtMilesRemaining), L"23");
+    EXPECT_EQ(Text(Field::txtSpeed), L"455");
+    EXPECT_EQ(Text(Field::txtAltitudeTarget), L"610");
+    window->ChangeUnits(kClassicUnits);
+    Settle();
+    EXPECT_EQ(WindowText(PlanBox(PlanControlId::txtConstraints)), L"10 12000A");
+    EXPECT_EQ(Text(Field::txtMilesRemaining), L"12.5");
+    EXPECT_EQ(Text(Field::txtSpeed), L"245.5");
+    EXPECT_EQ(Text(Field::txtAltitudeTarget), L"2000");
+
+    // Started again in metric units: the lines read as they show, and go back as typed.
+    window->ChangeUnits(kMetricUnits);
+    Settle();
+    window.reset();
+    Open();
+    ShowBoth();
+    EXPECT_EQ(WindowText(PlanBox(PlanControlId::txtConstraints)), L"18.5 3657.6A");
+    EXPECT_EQ(WindowText(PlanBox(PlanControlId::lblStatus)),
+              L"Unable: 18.5 km at or above 3658 needs 9.4\u00B0");
+    window->ChangeUnits(kClassicUnits);
+    Settle();
+    EXPECT_EQ(WindowText(PlanBox(PlanControlId::txtConstraints)), L"10 12000A");
+    EXPECT_EQ(Text(Field::txtAltitudeTarget), L"2000");
+}
+
+// A line not understood stays as typed and the status keeps saying so: no note of the units
+// stands over it.
+TEST_F(UnitsTest, ALineNotUnderstoodIsStillSaidAfterAChange) {
+    OpenWithInputs();
+    ShowBoth();
+    SetWindowTextW(PlanBox(PlanControlId::txtConstraints), L"ROBIN 60 15000B\r\nLIZZI 30");
+    Settle();
+    window->ChangeUnits(kMetricUnits);
+    Settle();
+    EXPECT_EQ(WindowText(PlanBox(PlanControlId::txtConstraints)), L"ROBIN 111.1 4572B\r\nLIZZI 30");
+    EXPECT_EQ(WindowText(PlanBox(PlanControlId::lblStatus)),
+              L"Line 2 not understood: an altitude is missing");
 }
 
 } // namespace
