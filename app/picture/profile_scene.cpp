@@ -110,7 +110,7 @@ public:
         const ScenePoint at{s_.X(*plan_.topOfDescentMiles), s_.Y(plan_.aircraft->feet)};
         scene_.symbols.push_back(
             {SceneSymbol::Shape::topOfDescent, at, sizes_.symbol, SceneInk::path});
-        const std::wstring text = picture::DistanceText(in_, plan_.texts.topOfDescent);
+        const std::wstring text = picture::WithDistanceUnit(in_, plan_.texts.topOfDescent);
         const int width = Width(text);
         const int left = Pixel(at.x - width / 2.0);
         const int above = Pixel(at.y - sizes_.symbol / 2 - sizes_.gap) - font_.lineHeight;

@@ -24,7 +24,7 @@ std::wstring NextConstraintWords(const Plan& plan) {
 
 } // namespace
 
-std::wstring DistanceText(const SceneInputs& inputs, const std::wstring& planText) {
+std::wstring WithDistanceUnit(const SceneInputs& inputs, const std::wstring& planText) {
     return planText + L" " + NameOf(inputs.units.distance);
 }
 
@@ -42,7 +42,7 @@ std::wstring DescriptionOf(const SceneInputs& inputs) {
         return texts.status;
     std::wstring words;
     if (plan.topOfDescentMiles)
-        words = L"Path from the top of descent at " + DistanceText(inputs, texts.topOfDescent) +
+        words = L"Path from the top of descent at " + WithDistanceUnit(inputs, texts.topOfDescent) +
                 L" to the fix";
     else
         words = L"Path to the fix";
@@ -54,7 +54,7 @@ std::wstring DescriptionOf(const SceneInputs& inputs) {
         words += L"; aircraft " + figure + L" " + NameOf(inputs.units.altitude) +
                  (below ? L" below the path" : L" above the path");
     } else if (plan.topOfDescentMiles && !texts.late) {
-        words += L"; start down in " + DistanceText(inputs, texts.startDownIn);
+        words += L"; start down in " + WithDistanceUnit(inputs, texts.startDownIn);
     }
     if (!texts.nextConstraint.empty())
         words += L"; next constraint " + NextConstraintWords(plan);

@@ -9,7 +9,7 @@
 namespace tarnwick::picture {
 
 // A distance the plan wrote, with the distance unit's name: "122.8 NM".
-std::wstring DistanceText(const SceneInputs& inputs, const std::wstring& planText);
+std::wstring WithDistanceUnit(const SceneInputs& inputs, const std::wstring& planText);
 
 // The plan's height above the path, signed with "+" or "-", with the altitude unit's name:
 // "+894 ft".
