@@ -221,6 +221,20 @@ PixelRect DefaultPlanPlace(PixelRect mainFrame, PixelSize frameSize, PixelRect w
     return PlaceBeside(mainFrame, frameSize, workArea);
 }
 
+PixelRect PlanWindowPlace(std::optional<PixelRect> remembered, PixelRect mainFrame, PixelSize least,
+                          PixelRect workArea) {
+    if (!remembered)
+        return DefaultPlanPlace(mainFrame, least, workArea);
+    // Never smaller than designed, as a window sized by hand: a place left by an earlier,
+    // smaller design would hide the status line under the frame.
+    const PixelRect place{remembered->left, remembered->top,
+                          remembered->left + std::max(remembered->Width(), least.width),
+                          remembered->top + std::max(remembered->Height(), least.height)};
+    const bool over = place.left < mainFrame.right && mainFrame.left < place.right &&
+                      place.top < mainFrame.bottom && mainFrame.top < place.bottom;
+    return over ? DefaultPlanPlace(mainFrame, {place.Width(), place.Height()}, workArea) : place;
+}
+
 PlanSettings LoadPlanSettings(SettingsStore& store) {
     PlanSettings settings;
     settings.shown = Load(store, kPlanShownKey).value_or(L"") == L"1";

@@ -113,6 +113,12 @@ std::vector<int> SharePlanColumns(std::span<const int> needs, int room);
 // frame on the right where the monitor's work area has room, else on its left, else against the
 // area's right edge; level with its top, raised as far as it must to show whole.
 PixelRect DefaultPlanPlace(PixelRect mainFrame, PixelSize frameSize, PixelRect workArea);
+// Where the plan window goes: its remembered place (on a monitor), never smaller than `least`,
+// unless that lies over the main window (a change of DPI widens the main window under it), when
+// it goes beside the main window at its size, as on a first start; with none remembered, beside
+// the main window at `least`.
+PixelRect PlanWindowPlace(std::optional<PixelRect> remembered, PixelRect mainFrame, PixelSize least,
+                          PixelRect workArea);
 
 inline constexpr wchar_t kPlanSection[] = L"plan";
 inline constexpr wchar_t kPlanShownKey[] = L"shown";

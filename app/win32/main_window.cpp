@@ -157,6 +157,7 @@ void MainWindow::OnDpiChanged(UINT dpi, const RECT& suggested) {
     ApplyDpi(dpi);
     SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    plan_.KeepClearOfOwner(); // wider now, it may lie over the plan window's place
 }
 
 void MainWindow::SetProfileShown(bool shown) {

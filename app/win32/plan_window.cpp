@@ -1,8 +1,9 @@
 // The plan window as a window: made from its design table at its DPI the first time it is shown,
-// laid out for its size, its keyboard, and its place remembered.
+// shown and hidden, its messages, and laid out for its size.
 #include "app/win32/plan_window.h"
 
 #include "app/form/units_form.h"
+#include "app/win32/plan_window_frame.h"
 #include "app/win32/resource.h"
 #include "app/win32/window_building.h"
 #include "win32/dpi.h"
@@ -16,27 +17,6 @@
 
 namespace tarnwick {
 namespace {
-
-constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
-// Its controls take part in the dialog manager's keyboard, which the message loop asks for it.
-constexpr DWORD kExStyle = WS_EX_CONTROLPARENT;
-
-PixelRect FromRect(const RECT& rect) {
-    return {rect.left, rect.top, rect.right, rect.bottom};
-}
-
-PixelRect FrameOf(HWND window) {
-    RECT frame{};
-    GetWindowRect(window, &frame);
-    return FromRect(frame);
-}
-
-SIZE FrameSize(UINT dpi) {
-    const PixelSize client = PlanClientSize(dpi);
-    RECT rect{0, 0, client.width, client.height};
-    AdjustWindowRectExForDpi(&rect, kStyle, FALSE, kExStyle, dpi);
-    return {rect.right - rect.left, rect.bottom - rect.top};
-}
 
 void InsertColumns(HWND list) {
     SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
@@ -110,26 +90,10 @@ bool PlanWindow::Make() {
     InitCommonControlsEx(&classes);
     savedPlace_ = LoadPlanPlace(store_);
     const PixelRect place = StartPlace();
-    return CreateWindowFor(kExStyle, kClassName, L"Descent plan", kStyle, {place.left, place.top},
-                           {place.Width(), place.Height()}, owner_, instance_) &&
+    return CreateWindowFor(plan_frame::kExStyle, kClassName, L"Descent plan", plan_frame::kStyle,
+                           {place.left, place.top}, {place.Width(), place.Height()}, owner_,
+                           instance_) &&
            Made();
-}
-
-PixelRect PlanWindow::StartPlace() const {
-    const SIZE size = FrameSize(GetDpiForWindow(owner_));
-    if (savedPlace_) {
-        const RECT place = ToRect(*savedPlace_);
-        // Never smaller than designed, as a window sized by hand: a place left by an earlier,
-        // smaller design would hide the status line under the frame.
-        if (MonitorFromRect(&place, MONITOR_DEFAULTTONULL) != nullptr)
-            return {savedPlace_->left, savedPlace_->top,
-                    savedPlace_->left + std::max<int>(savedPlace_->Width(), size.cx),
-                    savedPlace_->top + std::max<int>(savedPlace_->Height(), size.cy)};
-    }
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(owner_, MONITOR_DEFAULTTONEAREST), &monitor);
-    return DefaultPlanPlace(FrameOf(owner_), {size.cx, size.cy}, FromRect(monitor.rcWork));
 }
 
 // Hidden, each label made right before its box; the settings go in as they were left.
@@ -218,93 +182,6 @@ LRESULT PlanWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-// A box of many lines tells of no change when its text is set by a message, as another program
-// or a paste helper may set it: the plan must still follow what it holds.
-LRESULT CALLBACK PlanWindow::ConstraintsBoxProc(HWND box, UINT message, WPARAM wParam,
-                                                LPARAM lParam, UINT_PTR, DWORD_PTR self) {
-    if (message == WM_NCDESTROY)
-        RemoveWindowSubclass(box, &PlanWindow::ConstraintsBoxProc, 0);
-    const LRESULT result = DefSubclassProc(box, message, wParam, lParam);
-    if (message == WM_SETTEXT && result)
-        reinterpret_cast<PlanWindow*>(self)->OnCommand(int(PlanControlId::txtConstraints),
-                                                       EN_CHANGE);
-    return result;
-}
-
-void PlanWindow::OnCommand(int id, int notification) {
-    if (id == IDCANCEL) { // Esc, as in a dialog: its close box
-        ChangeShown(false, false);
-        return;
-    }
-    if (loading_ || !Made())
-        return;
-    if (id == int(PlanControlId::txtConstraints) && notification == EN_CHANGE) {
-        SavePlanConstraints(store_, ConstraintsText());
-        linesChanged_();
-    } else if (id == int(PlanControlId::chkSlowDown) && notification == BN_CLICKED) {
-        SavePlanSlowDown(store_, SlowDown());
-        linesChanged_();
-    }
-}
-
-// As in the main window: the focus goes back where it was when the window was last active.
-void PlanWindow::OnActivate(WPARAM wParam) {
-    if (LOWORD(wParam) == WA_INACTIVE) {
-        HWND focus = GetFocus();
-        if (focus != nullptr && IsChild(window_, focus))
-            lastFocus_ = focus;
-        return;
-    }
-    if (!HIWORD(wParam))
-        SetFocus(lastFocus_ != nullptr ? lastFocus_ : Control(PlanControlId::txtConstraints));
-}
-
-// The dialog manager asks for this for Tab and a label's access key; a window that is no dialog
-// answers it itself.
-void PlanWindow::OnNextDialogControl(WPARAM wParam, LPARAM lParam) {
-    HWND target = LOWORD(lParam) != 0 ? reinterpret_cast<HWND>(wParam)
-                                      : GetNextDlgTabItem(window_, GetFocus(), wParam != 0);
-    if (target != nullptr)
-        SetFocus(target);
-}
-
-// Never smaller than designed: the figures would go under the list. The frame around the client
-// area is measured as it is, which a system that keeps its frames as they are at every DPI (Wine)
-// also gets right.
-void PlanWindow::OnMinMaxInfo(MINMAXINFO& info) const {
-    RECT frame{};
-    RECT client{};
-    GetWindowRect(window_, &frame);
-    GetClientRect(window_, &client);
-    const PixelSize least = PlanClientSize(dpi_);
-    info.ptMinTrackSize = {least.width + (frame.right - frame.left) - client.right,
-                           least.height + (frame.bottom - frame.top) - client.bottom};
-}
-
-// As a fresh start at the new DPI would be, in the rectangle the system suggests.
-void PlanWindow::OnDpiChanged(UINT dpi, const RECT& suggested) {
-    dpi_ = dpi;
-    view_.SetDpi(dpi);
-    UniqueFont font = CreateMessageFont(dpi);
-    for (HWND control : controls_)
-        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font.Get()), TRUE);
-    font_ = std::move(font); // only now that no control uses the old one
-    UseIcons(dpi);
-    SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
-                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    Layout();
-    SavePlace();
-}
-
-void PlanWindow::UseIcons(UINT dpi) {
-    UniqueIcon big = LoadIconForDpi(instance_, IDI_TARNWICK, dpi, false);
-    UniqueIcon small = LoadIconForDpi(instance_, IDI_TARNWICK, dpi, true);
-    SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big.Get()));
-    SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small.Get()));
-    bigIcon_ = std::move(big);
-    smallIcon_ = std::move(small);
-}
-
 void PlanWindow::Layout() {
     if (controls_[0] == nullptr)
         return; // still being made
@@ -329,67 +206,6 @@ void PlanWindow::Layout() {
                         PlanControlRect(design, size, dpi_));
     FitColumns();
     RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-}
-
-// Measured in the list's own font, which follows the DPI. The room leaves out a vertical scroll
-// bar, shown or not, so that the columns stay put when rows come and go.
-void PlanWindow::FitColumns() {
-    HWND list = Control(PlanControlId::lstPlan);
-    const auto measure = [list](const wchar_t* text) {
-        return static_cast<int>(
-            SendMessageW(list, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(text)));
-    };
-    std::vector<int> needs;
-    for (const PlanColumnDesign& column : PlanColumns()) {
-        int widest = measure(UnitCaption(column.caption, units_).c_str());
-        for (const wchar_t* text : column.longest)
-            if (text != nullptr)
-                widest = std::max(widest, measure(text));
-        needs.push_back(PlanColumnNeed(column, widest, dpi_));
-    }
-    RECT inside{};
-    GetClientRect(list, &inside);
-    int room = inside.right;
-    if (!(GetWindowLongW(list, GWL_STYLE) & WS_VSCROLL))
-        room -= GetSystemMetricsForDpi(SM_CXVSCROLL, dpi_);
-    const std::vector<int> widths = SharePlanColumns(needs, room);
-    for (std::size_t i = 0; i < widths.size(); ++i)
-        SendMessageW(list, LVM_SETCOLUMNWIDTH, i, widths[i]);
-}
-
-void PlanWindow::SetUnits(const Units& units) {
-    units_ = units;
-    if (!Made())
-        return;
-    ShowUnitCaptions();
-    FitColumns();
-}
-
-void PlanWindow::ShowUnitCaptions() {
-    for (const ControlDesign& design : PlanControls())
-        if (design.kind == ControlKind::Label && design.caption[0] != L'\0')
-            SetWindowTextIfChanged(Control(design.id.As<PlanControlId>()),
-                                   UnitCaption(design.caption, units_));
-    HWND list = Control(PlanControlId::lstPlan);
-    const auto columns = PlanColumns();
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        std::wstring caption = UnitCaption(columns[i].caption, units_);
-        LVCOLUMNW column{};
-        column.mask = LVCF_TEXT | LVCF_FMT; // a heading given its text alone loses its alignment
-        column.fmt = columns[i].rightAligned ? LVCFMT_RIGHT : LVCFMT_LEFT;
-        column.pszText = caption.data();
-        SendMessageW(list, LVM_SETCOLUMNW, i, reinterpret_cast<LPARAM>(&column));
-    }
-}
-
-void PlanWindow::SavePlace() {
-    if (window_ == nullptr)
-        return;
-    const PixelRect frame = FrameOf(window_);
-    if (savedPlace_ == frame)
-        return;
-    SavePlanPlace(store_, frame);
-    savedPlace_ = frame;
 }
 
 HWND PlanWindow::Control(PlanControlId id) const {

@@ -57,6 +57,8 @@ public:
     // The lines from outside the box, as a change of units writes them: remembered at once.
     void SetConstraintsText(const std::wstring& text);
 
+    // The main window has grown or moved (at a new DPI): where it now lies under it, beside it.
+    void KeepClearOfOwner();
     // The labels and the list's headings name these units from now on.
     void SetUnits(const Units& units);
 

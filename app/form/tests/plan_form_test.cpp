@@ -214,6 +214,26 @@ TEST(DefaultPlanPlace, BesideTheMainWindowWhereTheMonitorHasRoom) {
         << "a work area smaller than the window: its top left corner";
 }
 
+// The main frame 386 x 295 at (20, 50); the least plan frame 556 x 547; a 1024 x 768 screen.
+TEST(PlanWindowPlace, RememberedUnlessOverTheMainWindow) {
+    const PixelRect main{20, 50, 406, 345};
+    const PixelSize least{556, 547};
+    const PixelRect screen{0, 0, 1024, 768};
+    EXPECT_EQ(PlanWindowPlace(std::nullopt, main, least, screen), (PixelRect{406, 50, 962, 597}));
+    EXPECT_EQ(PlanWindowPlace(PixelRect{410, 60, 1000, 660}, main, least, screen),
+              (PixelRect{410, 60, 1000, 660}))
+        << "clear of it: where it was";
+    EXPECT_EQ(PlanWindowPlace(PixelRect{410, 60, 500, 100}, main, least, screen),
+              (PixelRect{410, 60, 966, 607}))
+        << "never smaller than the design";
+    // Under the main window by a pixel: beside it, at its own size.
+    EXPECT_EQ(PlanWindowPlace(PixelRect{405, 60, 1005, 660}, main, least, screen),
+              (PixelRect{406, 50, 1006, 650}));
+    EXPECT_EQ(PlanWindowPlace(PixelRect{406, 60, 1000, 660}, main, least, screen),
+              (PixelRect{406, 60, 1000, 660}))
+        << "touching is not over";
+}
+
 TEST(PlanSettings, StartHiddenWithNothingPlanned) {
     MemorySettingsStore store;
     const PlanSettings settings = LoadPlanSettings(store);

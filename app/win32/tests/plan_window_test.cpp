@@ -79,19 +79,20 @@ TEST_F(PlanWindowTest, RemembersItsTextItsOptionAndItsPlace) {
     KeyWith(VK_MENU, 'S');
     EXPECT_EQ(SendMessageW(Plan(P::chkSlowDown), BM_GETCHECK, 0, 0), BST_CHECKED);
     EXPECT_EQ(StoredPlan(L"slowdown"), L"1");
-    // A move of the user's own ends with WM_EXITSIZEMOVE.
-    SetWindowPos(Plan(), nullptr, 200, 150, 700, 650, SWP_NOZORDER | SWP_NOACTIVATE);
+    // A move of the user's own ends with WM_EXITSIZEMOVE; clear of the main window, at the left.
+    ASSERT_LE(Frame(window->Handle()).right, 400);
+    SetWindowPos(Plan(), nullptr, 400, 100, 610, 650, SWP_NOZORDER | SWP_NOACTIVATE);
     SendMessageW(Plan(), WM_EXITSIZEMOVE, 0, 0);
-    EXPECT_EQ(StoredPlan(L"left"), L"200");
-    EXPECT_EQ(StoredPlan(L"top"), L"150");
-    EXPECT_EQ(StoredPlan(L"width"), L"700");
+    EXPECT_EQ(StoredPlan(L"left"), L"400");
+    EXPECT_EQ(StoredPlan(L"top"), L"100");
+    EXPECT_EQ(StoredPlan(L"width"), L"610");
     EXPECT_EQ(StoredPlan(L"height"), L"650");
 
     window.reset();
     Pump(nullptr);
     Open();
     ASSERT_TRUE(window->PlanShown());
-    EXPECT_EQ(Frame(Plan()), (PixelRect{200, 150, 900, 800}));
+    EXPECT_EQ(Frame(Plan()), (PixelRect{400, 100, 1010, 750}));
     EXPECT_EQ(PlanText(P::txtConstraints), L"ROBIN 60 15000B\r\nLIZZI 30 8000A");
     EXPECT_EQ(SendMessageW(Plan(P::chkSlowDown), BM_GETCHECK, 0, 0), BST_CHECKED);
     EXPECT_TRUE(PlanItemChecked());
@@ -128,17 +129,53 @@ TEST_F(PlanWindowTest, APlaceOffEveryMonitorGivesWayToOneBesideTheMainWindow) {
     EXPECT_EQ(Client(), (PixelSize{592, 576})) << "as designed at 96 dpi";
 }
 
+// The main window grown at a new DPI over the plan window's place: the plan window goes beside
+// it, as on a first start, so that the constraints box never lies under it.
+TEST_F(PlanWindowTest, AMainWindowGrownAtANewDpiNeverLiesOverIt) {
+    Open();
+    SetWindowPos(window->Handle(), nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Key(VK_F3);
+    ASSERT_NE(Plan(), nullptr);
+    const PixelRect main = Frame(window->Handle());
+    ASSERT_EQ(Frame(Plan()).left, main.right);
+    // 30 px wider: 30 px of the plan window would lie under it.
+    RECT wider{main.left, main.top, main.right + 30, main.bottom};
+    SendMessageW(window->Handle(), WM_DPICHANGED, MAKEWPARAM(96, 96),
+                 reinterpret_cast<LPARAM>(&wider));
+    Settle();
+    ASSERT_EQ(Frame(window->Handle()).right, main.right + 30);
+    EXPECT_EQ(Frame(Plan()).left, main.right + 30);
+    EXPECT_EQ(Frame(Plan()).top, main.top);
+    EXPECT_EQ(StoredPlan(L"left"), std::to_wstring(main.right + 30)) << "remembered there";
+}
+
+// A remembered place that lies over the main window opens beside it.
+TEST_F(PlanWindowTest, ARememberedPlaceOverTheMainWindowOpensBesideIt) {
+    StorePlan(L"shown", L"1");
+    StorePlan(L"left", L"10");
+    StorePlan(L"top", L"10");
+    StorePlan(L"width", L"600");
+    StorePlan(L"height", L"620");
+    Open();
+    ASSERT_NE(Plan(), nullptr);
+    const PixelRect main = Frame(window->Handle());
+    const PixelRect plan = Frame(Plan());
+    EXPECT_TRUE(plan.left >= main.right || plan.right <= main.left) << "clear of it";
+    EXPECT_EQ(plan.Width(), 600) << "at its own size";
+}
+
 // A place left smaller than the design (by an earlier, smaller design) opens as large as the
 // design: the figures and the status line all show.
 TEST_F(PlanWindowTest, APlaceSmallerThanDesignedOpensAsDesigned) {
     StorePlan(L"shown", L"1");
-    StorePlan(L"left", L"40");
+    StorePlan(L"left", L"400");
     StorePlan(L"top", L"20");
-    StorePlan(L"width", L"700");
+    StorePlan(L"width", L"620");
     StorePlan(L"height", L"560");
     Open();
     ASSERT_NE(Plan(), nullptr);
-    EXPECT_EQ(Frame(Plan()).left, 40);
+    ASSERT_LE(Frame(window->Handle()).right, 400) << "clear of the main window";
+    EXPECT_EQ(Frame(Plan()).left, 400);
     EXPECT_EQ(Frame(Plan()).top, 20);
     EXPECT_EQ(Client().height, 576) << "as designed at 96 dpi";
     EXPECT_GT(Client().width, 592) << "its own width, larger than designed, kept";
