@@ -235,10 +235,32 @@ PixelRect PlanWindowPlace(std::optional<PixelRect> remembered, PixelRect mainFra
     return over ? DefaultPlanPlace(mainFrame, {place.Width(), place.Height()}, workArea) : place;
 }
 
+KeptConstraints KeepWithinLimit(std::wstring_view text) {
+    const auto limit = static_cast<std::size_t>(kPlanConstraintsLimit);
+    if (text.size() <= limit)
+        return {std::wstring(text), false};
+    // The last line end that leaves its line whole within the limit; a CR LF counts from its CR.
+    constexpr std::wstring_view kLineEnds = L"\n\r\u0085\u2028\u2029";
+    std::size_t end = text.find_last_of(kLineEnds, limit);
+    if (end != std::wstring_view::npos && end > 0 && text[end] == L'\n' && text[end - 1] == L'\r')
+        --end;
+    if (end == std::wstring_view::npos)
+        end = limit; // one line longer than the limit: as much of it as fits
+    return {std::wstring(text.substr(0, end)), true};
+}
+
+std::wstring PlanStatusLine(const std::wstring& status, bool cut) {
+    if (!cut)
+        return status;
+    return status.empty() ? std::wstring(kPlanCutNote) : status + L" \u2014 " + kPlanCutNote;
+}
+
 PlanSettings LoadPlanSettings(SettingsStore& store) {
     PlanSettings settings;
     settings.shown = Load(store, kPlanShownKey).value_or(L"") == L"1";
-    settings.constraints = Load(store, kPlanConstraintsKey).value_or(L"");
+    KeptConstraints kept = KeepWithinLimit(Load(store, kPlanConstraintsKey).value_or(L""));
+    settings.constraints = std::move(kept.text);
+    settings.constraintsCut = kept.cut;
     settings.slowDown = Load(store, kPlanSlowDownKey).value_or(L"") == L"1";
     return settings;
 }

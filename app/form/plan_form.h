@@ -58,9 +58,21 @@ enum class PlanGrowth {
     FootWide, // lower by all of it, and wider
 };
 
-// The most characters the constraints box takes from the keyboard or a paste: some thousands of
-// lines, far more than a plan reads.
+// The most characters the constraints box takes, typed, pasted, set by a message or read from
+// the store: some thousands of lines, far more than a plan reads.
 inline constexpr int kPlanConstraintsLimit = 16000;
+// Said after the plan's status, from a text cut to the limit until the next edit.
+inline constexpr wchar_t kPlanCutNote[] = L"Only the first 16,000 characters were kept";
+
+// A text for the constraints box within the limit: a longer one is cut at the end of the last
+// whole line that fits (or at the limit itself, when not one line does), and says it was.
+struct KeptConstraints {
+    std::wstring text;
+    bool cut = false;
+};
+KeptConstraints KeepWithinLimit(std::wstring_view text);
+// The status line's text: the plan's status, and the note of a cut after it while it stands.
+std::wstring PlanStatusLine(const std::wstring& status, bool cut);
 
 // The client area as designed, which is also the least it may be, in twips.
 inline constexpr int kPlanClientWidthTwips = 8880;
@@ -132,7 +144,8 @@ inline constexpr wchar_t kPlanSlowDownKey[] = L"slowdown";
 // What the plan is worked out from while its window is not made: read at start.
 struct PlanSettings {
     bool shown = false;
-    std::wstring constraints; // the box's text, lines and all
+    std::wstring constraints;    // the box's text, lines and all, within the limit
+    bool constraintsCut = false; // the stored text was longer, and was cut
     bool slowDown = false;
 };
 

@@ -81,6 +81,7 @@ private:
     void OnCommand(int id, int notification);
     static LRESULT CALLBACK ConstraintsBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam,
                                                UINT_PTR id, DWORD_PTR self);
+    bool PasteWithinLimit(HWND box);
     void OnActivate(WPARAM wParam);
     void OnNextDialogControl(WPARAM wParam, LPARAM lParam);
     void OnMinMaxInfo(MINMAXINFO& info) const;
@@ -121,6 +122,9 @@ private:
     ProfileView view_;
     bool loading_ = false;
     Units units_;
+    // The box's text was cut to its limit, and the status says so until the next edit.
+    bool cut_ = false;
+    bool cutPending_ = false; // the change on its way is such a cut
 };
 
 } // namespace tarnwick

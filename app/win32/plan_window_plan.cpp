@@ -13,6 +13,7 @@
 namespace tarnwick {
 void PlanWindow::Load() {
     settings_ = LoadPlanSettings(store_);
+    cut_ = settings_.constraintsCut; // read so from the store: said until the next edit
 }
 
 void PlanWindow::Show(Plan plan, wchar_t decimalSeparator) {
@@ -35,7 +36,7 @@ void PlanWindow::ShowPlan() {
     for (const PlanOutput& output : PlanOutputs())
         SetWindowTextIfChanged(Control(output.box), texts.*output.text);
     HWND status = Control(PlanControlId::lblStatus);
-    if (SetWindowTextIfChanged(status, texts.status))
+    if (SetWindowTextIfChanged(status, PlanStatusLine(texts.status, cut_)))
         LiveRegions::Changed(status);
     ShowRows(texts.rows);
     ShowPicture();
@@ -87,7 +88,8 @@ std::wstring PlanWindow::ConstraintsText() const {
 }
 
 void PlanWindow::SetConstraintsText(const std::wstring& text) {
-    if (Made()) { // its change is told as any text set by a message is
+    if (Made()) { // its change is told as any text set by a message is, and is no edit
+        cutPending_ = cut_;
         SetWindowTextW(Control(PlanControlId::txtConstraints), text.c_str());
         return;
     }

@@ -234,6 +234,25 @@ TEST(PlanWindowPlace, RememberedUnlessOverTheMainWindow) {
         << "touching is not over";
 }
 
+// Cut at the end of the last whole line within 16,000 characters, CR LF and all.
+TEST(PlanConstraintsLimit, CutsAtTheEndOfTheLastWholeLine) {
+    const std::wstring fits(16000, L'9');
+    EXPECT_EQ(KeepWithinLimit(fits).text, fits);
+    EXPECT_FALSE(KeepWithinLimit(fits).cut);
+    // 15999 characters, a CR LF at 15999 and 16000: the cut falls before the CR.
+    const std::wstring crlf = std::wstring(15999, L'9') + L"\r\n12";
+    EXPECT_EQ(KeepWithinLimit(crlf).text, std::wstring(15999, L'9'));
+    EXPECT_TRUE(KeepWithinLimit(crlf).cut);
+    // A paragraph separator at 100: only the first line is whole.
+    const std::wstring one = std::wstring(100, L'8') + L"\u2029" + std::wstring(16000, L'7');
+    EXPECT_EQ(KeepWithinLimit(one).text, std::wstring(100, L'8'));
+    // One line longer than the limit: as much of it as fits.
+    EXPECT_EQ(KeepWithinLimit(std::wstring(16001, L'6')).text.size(), 16000u);
+    EXPECT_EQ(PlanStatusLine(L"Plan met", true),
+              L"Plan met \u2014 Only the first 16,000 characters were kept");
+    EXPECT_EQ(PlanStatusLine(L"Plan met", false), L"Plan met");
+}
+
 TEST(PlanSettings, StartHiddenWithNothingPlanned) {
     MemorySettingsStore store;
     const PlanSettings settings = LoadPlanSettings(store);

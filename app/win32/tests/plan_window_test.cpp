@@ -366,7 +366,7 @@ TEST_F(PlanWindowTest, EachColumnFitsItsLongestTextsAtEveryDpi) {
 }
 
 // Beyond the limit, the keys typed and the rest of a paste are left out, as a box does.
-TEST_F(PlanWindowTest, TheConstraintsBoxTakesAtMost16000CharactersTypedOrPasted) {
+TEST_F(PlanWindowTest, TheConstraintsBoxTakesAtMost16000CharactersAndSaysWhenItCut) {
     Open();
     Key(VK_F3);
     HWND box = Plan(P::txtConstraints);
@@ -394,10 +394,30 @@ TEST_F(PlanWindowTest, TheConstraintsBoxTakesAtMost16000CharactersTypedOrPasted)
     SetWindowTextW(box, L"");
     SendMessageW(box, WM_PASTE, 0, 0);
     Settle();
-    EXPECT_EQ(GetWindowTextLengthW(box), 16000);
-    EXPECT_EQ(StoredPlan(L"constraints").size(), 16000u);
-    // 941 whole lines are 15,997 characters: the 942nd is cut after its first three.
-    EXPECT_EQ(PlanText(P::txtConstraints).substr(15980), L"ROBIN 60 15000B\r\nROB");
+    // 941 whole lines are 15,997 characters with their line breaks: the cut falls at the end of
+    // the 941st, 15,995 in, and the status says so.
+    EXPECT_EQ(GetWindowTextLengthW(box), 15995);
+    EXPECT_EQ(StoredPlan(L"constraints").size(), 15995u);
+    EXPECT_EQ(PlanText(P::txtConstraints).substr(15963), L"ROBIN 60 15000B\r\nROBIN 60 15000B");
+    EXPECT_EQ(PlanText(P::lblStatus), L"Line 101 not understood: at most 100 constraints \u2014 "
+                                      L"Only the first 16,000 characters were kept");
+    // The next edit ends the note.
+    Type(L" ");
+    EXPECT_EQ(PlanText(P::lblStatus), L"Line 101 not understood: at most 100 constraints");
+
+    // A text set from outside is cut the same way, and so is one read from the store at start.
+    SetWindowTextW(box, lines.c_str());
+    Settle();
+    EXPECT_EQ(GetWindowTextLengthW(box), 15995);
+    EXPECT_TRUE(PlanText(P::lblStatus).ends_with(L"Only the first 16,000 characters were kept"));
+    window.reset();
+    Pump(nullptr);
+    StorePlan(L"constraints", lines.c_str());
+    StorePlan(L"shown", L"1");
+    Open();
+    ASSERT_NE(Plan(), nullptr);
+    EXPECT_EQ(GetWindowTextLengthW(Plan(P::txtConstraints)), 15995);
+    EXPECT_TRUE(PlanText(P::lblStatus).ends_with(L"Only the first 16,000 characters were kept"));
 }
 
 // Its status line is a live region: a screen reader hears "Plan met" become the line's trouble.
