@@ -72,7 +72,7 @@ public:
     SceneBuilder(const SceneInputs& inputs, const SceneFont& font, const SceneSizes& sizes,
                  const ProfileScale& scale, ProfileScene& scene)
         : in_(inputs), plan_(inputs.plan), font_(font), sizes_(sizes), s_(scale), scene_(scene),
-          placer_(scene.size, scene.labels) {}
+          placer_(scene.size, scene.labels, &scene.lines) {}
 
     void Path() {
         const double end = PathEnd(plan_, s_.extent.farMiles);
@@ -97,10 +97,18 @@ public:
             {{s_.X(0), y}, {s_.left, y}, SceneInk::grid, sizes_.pathWidth, true});
     }
 
-    void Marks() {
+    // Every mark's bars before any label, so that no label goes where a bar comes later.
+    void MarkBars() {
         for (auto mark = plan_.marks.rbegin(); mark != plan_.marks.rend(); ++mark) {
             if (Shown(*mark, s_.extent.farMiles))
-                Mark(*mark);
+                Bars(*mark);
+        }
+    }
+
+    void MarkLabels() {
+        for (auto mark = plan_.marks.rbegin(); mark != plan_.marks.rend(); ++mark) {
+            if (Shown(*mark, s_.extent.farMiles))
+                Label(*mark);
         }
     }
 
@@ -152,19 +160,33 @@ private:
         return {left, top, left + width, top + font_.lineHeight};
     }
 
-    // To the right of a thing `half` across its middle, or else to its left, centred on y.
+    // To the right of a thing `half` across its middle, or else to its left, centred on y; where
+    // the path runs through both, as it does along a level it holds, above or below it there,
+    // moved outward a gap at a time past what is in the way.
     void Beside(const std::wstring& text, SceneInk ink, double x, double half, double y) {
+        constexpr int kFarthestMoves = 10;
         const int width = Width(text);
         const int top = Pixel(y - font_.lineHeight / 2.0);
+        const int above = Pixel(y - sizes_.gap) - font_.lineHeight;
+        const int below = Pixel(y + sizes_.gap);
         const int right = Pixel(x + half + sizes_.gap);
         const int left = Pixel(x - half - sizes_.gap) - width;
-        placer_.PlaceFirst(text, ink, SceneLabel::Align::left,
-                           {Box(right, top, width), Box(left, top, width)});
+        std::vector<PixelRect> boxes{Box(right, top, width), Box(left, top, width)};
+        for (int move = 0; move <= kFarthestMoves; ++move) {
+            const int by = Pixel(move * sizes_.gap);
+            for (const int row : {above, below}) {
+                boxes.push_back(Box(right + by, row, width));
+                boxes.push_back(Box(left - by, row, width));
+            }
+        }
+        placer_.PlaceFirst(text, ink, SceneLabel::Align::left, boxes);
     }
 
+    // A bar in the path's ink lies on the path where it binds: twice as thick, it stands out.
     void Bar(double x, double y, SceneInk ink, bool tickAbove, bool tickBelow) {
         const double half = sizes_.barLength / 2;
-        scene_.lines.push_back({{x - half, y}, {x + half, y}, ink, sizes_.barWidth, false});
+        const double width = ink == SceneInk::path ? 2 * sizes_.barWidth : sizes_.barWidth;
+        scene_.lines.push_back({{x - half, y}, {x + half, y}, ink, width, false});
         if (tickAbove)
             scene_.lines.push_back({{x, y}, {x, y - sizes_.tick}, ink, sizes_.barWidth, false});
         if (tickBelow)
@@ -173,12 +195,16 @@ private:
 
     // An at-or-below is a bar with its tick above, an at-or-above one with its tick below, an
     // "at" one bar with both; a "between" two bars. The label stands beside the upper bar.
-    void Mark(const PlanMark& mark) {
+    static SceneInk InkOf(const PlanMark& mark) {
         using State = PlanMark::State;
-        const SceneInk ink = mark.state == State::binds    ? SceneInk::path
-                             : mark.state == State::unable ? SceneInk::warning
-                             : mark.state == State::passed ? SceneInk::passed
-                                                           : SceneInk::text;
+        return mark.state == State::binds    ? SceneInk::path
+               : mark.state == State::unable ? SceneInk::warning
+               : mark.state == State::passed ? SceneInk::passed
+                                             : SceneInk::text;
+    }
+
+    void Bars(const PlanMark& mark) {
+        const SceneInk ink = InkOf(mark);
         const double x = s_.X(mark.miles);
         if (mark.lower && mark.upper && *mark.lower == *mark.upper) {
             Bar(x, s_.Y(*mark.lower), ink, true, true);
@@ -188,10 +214,14 @@ private:
             if (mark.lower)
                 Bar(x, s_.Y(*mark.lower), ink, false, true);
         }
+    }
+
+    void Label(const PlanMark& mark) {
         std::wstring text = mark.label;
-        if (mark.state == State::unable)
+        if (mark.state == PlanMark::State::unable)
             text += L" !";
-        Beside(text, ink, x, sizes_.barLength / 2, s_.Y(mark.upper ? *mark.upper : *mark.lower));
+        Beside(text, InkOf(mark), s_.X(mark.miles), sizes_.barLength / 2,
+               s_.Y(mark.upper ? *mark.upper : *mark.lower));
     }
 
     const SceneInputs& in_;
@@ -239,14 +269,16 @@ ProfileScene WorkOutProfileScene(const SceneInputs& inputs, PixelSize size, unsi
         builder.Level();
     else
         builder.Path();
-    // Labels in the order they matter: the ones first placed are the ones last dropped.
-    builder.TopOfDescent();
-    builder.Aircraft();
-    builder.Marks();
-    builder.SlowDown();
-    LabelPlacer placer(size, scene.labels);
+    builder.MarkBars();
+    // Labels in the order they matter: the ones first placed are the ones last dropped. The axes'
+    // come first: they sit outside the plot, where a label of the content has other places.
+    LabelPlacer placer(size, scene.labels, &scene.lines);
     for (SceneLabel& label : frame.labels)
         placer.Place(std::move(label));
+    builder.TopOfDescent();
+    builder.Aircraft();
+    builder.MarkLabels();
+    builder.SlowDown();
     return scene;
 }
 

@@ -109,13 +109,52 @@ int Pixel(double at) {
     return static_cast<int>(std::floor(std::clamp(at, -kFarPixel, kFarPixel) + 0.5));
 }
 
+bool Crosses(const SceneLine& line, const PixelRect& box) {
+    // The segment clipped to the box grown by half the line's width (Liang and Barsky): it
+    // crosses where some of it is left.
+    const double half = line.width / 2;
+    const double left = box.left - half;
+    const double right = box.right + half;
+    const double top = box.top - half;
+    const double bottom = box.bottom + half;
+    const double dx = line.to.x - line.from.x;
+    const double dy = line.to.y - line.from.y;
+    double enter = 0;
+    double leave = 1;
+    for (const auto& [p, q] : {std::pair{-dx, line.from.x - left},
+                               {dx, right - line.from.x},
+                               {-dy, line.from.y - top},
+                               {dy, bottom - line.from.y}}) {
+        if (p == 0) {
+            if (q <= 0)
+                return false; // beside the box and along it
+            continue;
+        }
+        const double t = q / p;
+        if (p < 0)
+            enter = std::max(enter, t);
+        else
+            leave = std::min(leave, t);
+        if (enter >= leave)
+            return false;
+    }
+    return true;
+}
+
 bool LabelPlacer::Fits(const PixelRect& box) const {
     if (box.left < 0 || box.top < 0 || box.right > view_.width || box.bottom > view_.height)
         return false;
-    return std::none_of(labels_.begin(), labels_.end(), [&box](const SceneLabel& kept) {
-        return box.left < kept.box.right && kept.box.left < box.right &&
-               box.top < kept.box.bottom && kept.box.top < box.bottom;
-    });
+    const bool onLabel =
+        std::any_of(labels_.begin(), labels_.end(), [&box](const SceneLabel& kept) {
+            return box.left < kept.box.right && kept.box.left < box.right &&
+                   box.top < kept.box.bottom && kept.box.top < box.bottom;
+        });
+    if (onLabel)
+        return false;
+    return path_ == nullptr ||
+           std::none_of(path_->begin(), path_->end(), [&box](const SceneLine& l) {
+               return l.ink == SceneInk::path && !l.dashed && Crosses(l, box);
+           });
 }
 
 bool LabelPlacer::Place(SceneLabel label) {
@@ -127,6 +166,12 @@ bool LabelPlacer::Place(SceneLabel label) {
 
 bool LabelPlacer::PlaceFirst(std::wstring text, SceneInk ink, SceneLabel::Align align,
                              std::initializer_list<PixelRect> boxes) {
+    return PlaceFirst(std::move(text), ink, align,
+                      std::span<const PixelRect>(boxes.begin(), boxes.size()));
+}
+
+bool LabelPlacer::PlaceFirst(std::wstring text, SceneInk ink, SceneLabel::Align align,
+                             std::span<const PixelRect> boxes) {
     for (const PixelRect& box : boxes) {
         if (!text.empty() && Fits(box)) {
             labels_.push_back({std::move(text), box, ink, align});

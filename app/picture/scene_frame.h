@@ -5,6 +5,7 @@
 #include "app/picture/profile_scene.h"
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -51,19 +52,29 @@ struct ProfileScale {
 
 // Keeps a label only where its whole box is in the view and clear of every label kept before
 // it; the labels that matter most are placed first.
+// Labels are placed clear of each other, inside the view, and clear of the path's own lines
+// (those in the path's ink, with their width) when it is given them.
 class LabelPlacer {
 public:
-    LabelPlacer(PixelSize view, std::vector<SceneLabel>& labels) : view_(view), labels_(labels) {}
+    LabelPlacer(PixelSize view, std::vector<SceneLabel>& labels,
+                const std::vector<SceneLine>* path = nullptr)
+        : view_(view), labels_(labels), path_(path) {}
     bool Fits(const PixelRect& box) const;
     bool Place(SceneLabel label);
     // The first of the boxes that fits, for the same text.
     bool PlaceFirst(std::wstring text, SceneInk ink, SceneLabel::Align align,
                     std::initializer_list<PixelRect> boxes);
+    bool PlaceFirst(std::wstring text, SceneInk ink, SceneLabel::Align align,
+                    std::span<const PixelRect> boxes);
 
 private:
     PixelSize view_;
     std::vector<SceneLabel>& labels_;
+    const std::vector<SceneLine>* path_;
 };
+
+// Whether a line, as wide as it is drawn, crosses into a box.
+bool Crosses(const SceneLine& line, const PixelRect& box);
 
 // A pixel edge from a place worked out in doubles: the nearest whole pixel, halves up.
 int Pixel(double at);

@@ -29,9 +29,10 @@ struct CheckPixels {
     PixelRect topOfDescentLabel, deviationLabel, robinLabel, lizziLabel;
 };
 
-// The labels: the top of descent's "122.8 NM" centred above its ring (gap and half the ring
-// between); "+894 ft" right of the aircraft (half the symbol and a gap), centred halfway down
-// its line; the constraints' names right of their bars (half a bar and a gap), centred on them.
+// The labels, each clear of the path and of the labels before it (the axes' first): the top of
+// descent's "122.8 NM" centred above its ring (gap and half the ring between); "+894 ft" right
+// of the aircraft (half the symbol and a gap), centred halfway down its line, else left, else
+// above or below, moved on a gap at a time; the constraints' names likewise beside their bars.
 const CheckPixels kCheckPixels[] = {
     {96,
      {581, 217 - 0.005625 * 1600},                   // (581, 208)
@@ -45,12 +46,16 @@ const CheckPixels kCheckPixels[] = {
      217 - 0.005625 * 32706.16, // 33.028
      // 56 px wide from 77.608 - 28 = 49.6 -> 50; bottom 28 - 4.5 - 4 = 19.5 -> 20, top 5
      {50, 5, 106, 20},
-     // left 89.114 + 4.5 + 4 = 97.6 -> 98; top (28 + 33.028) / 2 - 7.5 = 23.0 -> 23; 49 px
-     {98, 23, 147, 38},
-     // left 335.057 + 6 + 4 = 345.06 -> 345, top 140.5 - 7.5 = 133; 35 px
-     {345, 133, 380, 148},
-     // left 458.029 + 10 = 468.03 -> 468, top 179.875 - 7.5 = 172.4 -> 172
-     {468, 172, 503, 187}},
+     // 49 px: right of the line at 89.114 + 4.5 + 4 = 97.6 -> 98 the path crosses it, left of
+     // it "35000", above it "122.8 NM" (to 106): above, 8 px on, left 106; top 30.514 - 4
+     // -> 27 - 15 = 12
+     {106, 12, 155, 27},
+     // 35 px: on the level it holds, right of the bar (345) and left of it the path; above,
+     // top 140.5 - 4 = 136.5 -> 137 - 15 = 122
+     {345, 122, 380, 137},
+     // right of the bar (468 to 503) the path from the fix crosses it at 173.9: left, 458.029
+     // - 10 = 448.03 -> 448 - 35 = 413; top 179.875 - 7.5 = 172.4 -> 172
+     {413, 172, 448, 187}},
     {144,
      {572, 206 - 0.00505682 * 1600},                   // (572, 197.909)
      {572 - 3.8857143 * 122.807, 206 - 169.909},       // (94.807, 36.091): 33600 x 0.00505682
@@ -63,12 +68,15 @@ const CheckPixels kCheckPixels[] = {
      206 - 0.00505682 * 32706.16, // 40.611
      // 80 px from 94.807 - 40 = 54.8 -> 55; bottom 36.091 - 7 - 6 = 23.09 -> 23, top 1
      {55, 1, 135, 23},
-     // left 105.714 + 7 + 6 = 118.7 -> 119; top (36.091 + 40.611) / 2 - 11 = 27.35 -> 27
-     {119, 27, 189, 49},
-     // left 338.857 + 9 + 6 = 353.86 -> 354; top 137.227 - 11 = 126.2 -> 126
-     {354, 126, 404, 148},
-     // left 455.429 + 15 = 470.4 -> 470; top 172.625 - 11 = 161.6 -> 162
-     {470, 162, 520, 184}},
+     // 70 px: right of the line (119) the path, left of it "ft", above it "122.8 NM" (to 135):
+     // above, 18 px on, left 137; top 38.351 - 6 -> 32 - 22 = 10
+     {137, 10, 207, 32},
+     // 50 px: on the level, right of the bar (354) and left of it the path: above, top
+     // 137.227 - 6 -> 131 - 22 = 109
+     {354, 109, 404, 131},
+     // right of the bar the path from the fix (176.4 at 520): left, 455.429 - 15 = 440.4 ->
+     // 440 - 50 = 390; top 172.625 - 11 = 161.6 -> 162
+     {390, 162, 440, 184}},
 };
 
 TEST(ProfileScene, TheCheckPlanLandsOnItsPixels) {

@@ -84,6 +84,22 @@ std::wstring CrowdedConstraints() {
     return lines;
 }
 
+// Whether a line, as wide as it is drawn, passes through a box: sampled along its length every
+// tenth of a pixel, each sample's square of the line's width against the box.
+bool LineCrossesBox(const SceneLine& line, const PixelRect& box) {
+    const double length = std::hypot(line.to.x - line.from.x, line.to.y - line.from.y);
+    const int steps = std::max(1, static_cast<int>(length * 10));
+    const double half = line.width / 2;
+    for (int i = 0; i <= steps; ++i) {
+        const double x = line.from.x + (line.to.x - line.from.x) * i / steps;
+        const double y = line.from.y + (line.to.y - line.from.y) * i / steps;
+        if (x + half > box.left && x - half < box.right && y + half > box.top &&
+            y - half < box.bottom)
+            return true;
+    }
+    return false;
+}
+
 TEST(SceneLabels, NoLabelOverlapsAnotherOrLeavesTheView) {
     const ProfileInputs check{35000.0, 3000.0, 450.0, 120.0, 3.0};
     const struct {
@@ -102,6 +118,7 @@ TEST(SceneLabels, NoLabelOverlapsAnotherOrLeavesTheView) {
         {"a missing input", {std::nullopt, 3000.0, 450.0, 120.0, 3.0}, L"ROBIN 60 15000B", false},
         {"a line not understood", check, L"ROBIN sixty", false},
         {"close in", {1500.0, 1000.0, 160.0, 0.3, 3.0}, L"", false},
+        {"a binding level", check, L"ROBIN 60 15000B\nLIZZI 30 8000A\nALPHA 45 15000B", true},
     };
     const PixelSize sizes[] = {{0, 0},      {1, 1},     {12, 8},     {40, 20},   {90, 45},
                                {160, 60},   {240, 100}, {300, 120},  {600, 240}, {800, 400},
@@ -126,9 +143,15 @@ TEST(SceneLabels, NoLabelOverlapsAnotherOrLeavesTheView) {
                             << Narrow(scene.labels[j].text);
                     }
                 }
-                for (const SceneLine& line : scene.lines)
+                for (const SceneLine& line : scene.lines) {
                     EXPECT_TRUE(std::isfinite(line.from.x) && std::isfinite(line.from.y) &&
                                 std::isfinite(line.to.x) && std::isfinite(line.to.y));
+                    // No label on the path's own line, nor on a bar or tick in its ink.
+                    if (line.ink != SceneInk::path || line.dashed)
+                        continue;
+                    for (const SceneLabel& label : scene.labels)
+                        EXPECT_FALSE(LineCrossesBox(line, label.box)) << Narrow(label.text);
+                }
                 EXPECT_FALSE(scene.description.empty());
             }
         }

@@ -61,7 +61,9 @@ TEST(SceneMarks, EachKindOfConstraintHasItsBarsAndTicks) {
         PixelRect box;
         SceneInk ink;
     } labels[] = {
-        {L"AT", {539, 165, 553, 180}, SceneInk::text},         // 529.095 + 10; 172 - 7.5
+        // On the path (1000 ft a NM from the fix at y 208): right of its bar the path runs
+        // through y 178.8 at 539, left of it through 165.0 at 519; above, 172 - 4 = 168 - 15.
+        {L"AT", {539, 153, 553, 168}, SceneInk::text},
         {L"LIZZI !", {487, 183, 536, 198}, SceneInk::warning}, // 477.19 + 10; 182.5 -> 183
         {L"BETWEEN", {435, 57, 484, 72}, SceneInk::text},      // 64 - 7.5 = 56.5 -> 57
         {L"BEHIND", {176, 57, 218, 72}, SceneInk::passed},     // 165.762 + 10 = 175.8
@@ -77,14 +79,16 @@ TEST(SceneMarks, EachKindOfConstraintHasItsBarsAndTicks) {
 }
 
 // A label that would leave the view on the right stands to the left of its bar: a constraint at
-// the fix, x 581, bar to 587; right of it 591 + 35 > 600, left of it 581 - 6 - 4 - 35 = 536.
+// the fix, x 581, bar to 587; right of it 591 + 35 > 600, left of it 581 - 6 - 4 - 35 = 536,
+// where the path runs through y 177.8, under the box centred on 172 (165 to 180): above it,
+// 172 - 4 = 168 - 15 = 153.
 TEST(SceneMarks, ALabelWithNoRoomOnTheRightGoesLeft) {
     Plan plan = HandPlan();
     plan.marks = {{0, std::nullopt, 1000, L"FIXED", State::met}};
     const ProfileScene scene = SceneOf(plan, {600, 240}, 96);
     const SceneLabel* label = LabelOf(scene, L"FIXED");
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->box, (PixelRect{536, 165, 571, 180}));
+    EXPECT_EQ(label->box, (PixelRect{536, 153, 571, 168}));
 }
 
 // The slow-down alone: 10,000 ft at 7000 / 318.436 = 21.98 NM, held 20 NM to 41.98; its middle
