@@ -65,4 +65,9 @@ std::optional<PixelRect> StandinPlace(std::span<const PixelRect> tarnwick, Pixel
     return best ? *best : PlaceBeside(main, frameSize, workArea);
 }
 
+PixelRect WithRoomToGrow(PixelRect mainFrame, int client, int withPanel) {
+    mainFrame.bottom += std::max(0, withPanel - client);
+    return mainFrame;
+}
+
 } // namespace tarnwick::standin

@@ -21,4 +21,9 @@ inline constexpr wchar_t kTarnwickPlanClass[] = L"TarnwickPlan";
 std::optional<PixelRect> StandinPlace(std::span<const PixelRect> tarnwick, PixelSize frameSize,
                                       PixelRect workArea);
 
+// Tarnwick's main frame as it is when its descent profile panel is shown: a main window whose
+// client area is `client` high grows downward to `withPanel` when F2 shows the panel, and the
+// stand-in keeps clear of all it can come to cover.
+PixelRect WithRoomToGrow(PixelRect mainFrame, int client, int withPanel);
+
 } // namespace tarnwick::standin

@@ -1,6 +1,7 @@
 // The stand-in module's window and its message handling.
 #include "tools/standin/standin_window.h"
 
+#include "app/form/main_layout.h"
 #include "tools/standin/module_facts.h"
 #include "tools/standin/standin_place.h"
 #include "tools/standin/standin_request.h"
@@ -25,7 +26,11 @@ POINT StartPosition(SIZE size) {
     HWND main = FindWindowW(kTarnwickMainClass, nullptr);
     if (main == nullptr || !IsWindowVisible(main) || IsIconic(main))
         return kDefaultPosition;
-    std::vector<PixelRect> tarnwick{FrameOf(main)};
+    // Clear of the main window as F2 can grow it, its panel shown.
+    RECT client{};
+    GetClientRect(main, &client);
+    const PixelSize withPanel = MainClientSize(GetDpiForWindow(main), true);
+    std::vector<PixelRect> tarnwick{WithRoomToGrow(FrameOf(main), client.bottom, withPanel.height)};
     HWND plan = FindWindowW(kTarnwickPlanClass, nullptr);
     if (plan != nullptr && IsWindowVisible(plan))
         tarnwick.push_back(FrameOf(plan));

@@ -24,6 +24,18 @@ struct PlaceCase {
     std::optional<PixelRect> place;
 };
 
+// A main window of 386 x 295 whose client area, 257 px high, grows to 590 with its panel: the
+// frame it can come to cover is 333 px taller, and below it is below that.
+TEST(StandinPlace, ClearOfTheMainWindowItsPanelShown) {
+    EXPECT_EQ(WithRoomToGrow({0, 0, 386, 295}, 257, 590), (PixelRect{0, 0, 386, 628}));
+    EXPECT_EQ(WithRoomToGrow({0, 0, 386, 628}, 590, 590), (PixelRect{0, 0, 386, 628}))
+        << "shown already";
+    // With no room on either side (686 + 420 > 1024, 300 - 420 < 0) it goes below: below the
+    // panel's room, 105 px more, not at 295.
+    const std::vector<PixelRect> middle{WithRoomToGrow({300, 0, 686, 295}, 257, 362)};
+    EXPECT_EQ(StandinPlace(middle, {420, 330}, {0, 0, 1024, 768}), (PixelRect{300, 400, 720, 730}));
+}
+
 TEST(StandinPlace, BesideTarnwickAndNeverOverIt) {
     const PixelSize frame{420, 330};
     const PixelRect screen{0, 0, 1024, 768};
