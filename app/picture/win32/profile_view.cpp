@@ -77,6 +77,7 @@ void ProfileView::WorkOut() {
         return;
     scene_ = std::move(scene);
     ++sceneChanges_;
+    painted_.Reset();
     InvalidateRect(window_, nullptr, FALSE);
 }
 
@@ -93,14 +94,19 @@ HBITMAP ProfileView::Draw(HDC like) {
     return bitmap.Release();
 }
 
+// The scene drawn once for each change; a paint of the same scene (another window moved off it)
+// only copies the bitmap kept.
 void ProfileView::OnPaint() {
     PAINTSTRUCT paint{};
     HDC dc = BeginPaint(window_, &paint);
     if (scene_.size.width > 0 && scene_.size.height > 0) {
-        const UniqueBitmap bitmap(Draw(dc));
+        if (!painted_) {
+            painted_ = UniqueBitmap(Draw(dc));
+            ++drawings_;
+        }
         const MemoryDC memory;
-        if (bitmap && memory) {
-            const SelectedObject selected(memory.Get(), bitmap.Get());
+        if (painted_ && memory) {
+            const SelectedObject selected(memory.Get(), painted_.Get());
             BitBlt(dc, 0, 0, scene_.size.width, scene_.size.height, memory.Get(), 0, 0, SRCCOPY);
         }
     }
@@ -158,6 +164,7 @@ LRESULT ProfileView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SYSCOLORCHANGE:
     case WM_THEMECHANGED:
         ++sceneChanges_;
+        painted_.Reset();
         InvalidateRect(window_, nullptr, FALSE);
         return 0;
     case WM_CONTEXTMENU:

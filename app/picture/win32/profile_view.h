@@ -4,6 +4,7 @@
 
 #include "app/picture/profile_scene.h"
 #include "app/picture/win32/gdiplus.h"
+#include "win32/unique_handle.h"
 #include "win32/window_base.h"
 
 #include <windows.h>
@@ -36,6 +37,9 @@ public:
     bool DrawingStarted() const { return gdiplus_.Started(); }
     // How many times it has been made to paint afresh: a test's measure of needless repaints.
     int SceneChanges() const { return sceneChanges_; }
+    // How many times its scene has been drawn into a bitmap to paint: once for each change, and
+    // never again for a paint of the same scene.
+    int Drawings() const { return drawings_; }
 
 private:
     friend WindowBase<ProfileView>;
@@ -55,7 +59,10 @@ private:
     HFONT font_ = nullptr; // the window's, given by WM_SETFONT
     UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
     ProfileScene scene_;
+    // The scene as last drawn, kept until it or the colours change.
+    UniqueResource<FreedBy<HBITMAP, DeleteGdiObject>> painted_;
     int sceneChanges_ = 0;
+    int drawings_ = 0;
     GdiPlus gdiplus_;
 };
 

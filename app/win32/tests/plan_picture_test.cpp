@@ -103,8 +103,9 @@ TEST_F(PlanPictureTest, CtrlShiftCCopiesThePictureAsABitmap) {
     EXPECT_EQ(clipboardBitmap(), std::nullopt) << "in the main window";
 }
 
-// A change that moves nothing it shows, a space typed at a line's end, leaves it unpainted;
-// the slow-down on and off again paints it twice.
+// A change that moves nothing it shows, a space typed at a line's end, leaves it unpainted, and
+// a paint of the same scene copies the bitmap kept; the slow-down on and off again paints it
+// twice.
 TEST_F(PlanPictureTest, PaintsAfreshOnlyWhenWhatItShowsChanges) {
     OpenCheckPlan();
     const int before = SceneChanges();
@@ -114,6 +115,13 @@ TEST_F(PlanPictureTest, PaintsAfreshOnlyWhenWhatItShowsChanges) {
     Type(L" ");
     EXPECT_GT(window->FiguresWorkedOut(), worked) << "the figures were worked out again";
     EXPECT_EQ(SceneChanges(), before);
+    // A paint of the same scene, as when a window in front moves off it, draws nothing again.
+    HWND view = window->PlanPicture().Handle();
+    UpdateWindow(view);
+    const int drawn = window->PlanPicture().Drawings();
+    InvalidateRect(view, nullptr, FALSE);
+    UpdateWindow(view);
+    EXPECT_EQ(window->PlanPicture().Drawings(), drawn);
     KeyWith(VK_MENU, 'S');
     KeyWith(VK_MENU, 'S');
     EXPECT_EQ(SceneChanges(), before + 2);
