@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace tarnwick::standin {
 namespace {
@@ -63,6 +64,19 @@ std::optional<PixelRect> StandinPlace(std::span<const PixelRect> tarnwick, Pixel
         }
     }
     return best ? *best : PlaceBeside(main, frameSize, workArea);
+}
+
+std::optional<PixelRect> StandinPlaceWithRoom(std::span<const PixelRect> tarnwick, PixelRect grown,
+                                              PixelSize frameSize, PixelRect workArea) {
+    if (tarnwick.empty())
+        return std::nullopt;
+    std::vector<PixelRect> withRoom(tarnwick.begin(), tarnwick.end());
+    withRoom.front() = grown;
+    const std::optional<PixelRect> place = StandinPlace(withRoom, frameSize, workArea);
+    const bool clearOfAll =
+        place && std::none_of(withRoom.begin(), withRoom.end(),
+                              [&](const PixelRect& window) { return Overlap(*place, window); });
+    return clearOfAll ? place : StandinPlace(tarnwick, frameSize, workArea);
 }
 
 PixelRect WithRoomToGrow(PixelRect mainFrame, int client, int withPanel) {

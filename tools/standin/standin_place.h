@@ -22,8 +22,14 @@ std::optional<PixelRect> StandinPlace(std::span<const PixelRect> tarnwick, Pixel
                                       PixelRect workArea);
 
 // Tarnwick's main frame as it is when its descent profile panel is shown: a main window whose
-// client area is `client` high grows downward to `withPanel` when F2 shows the panel, and the
-// stand-in keeps clear of all it can come to cover.
+// client area is `client` high grows downward to `withPanel` when F2 shows the panel.
 PixelRect WithRoomToGrow(PixelRect mainFrame, int client, int withPanel);
+
+// As StandinPlace, clear also of the room the main window grows into (`grown`, its frame with
+// the panel shown) where a place clear of that and every window is left; else as StandinPlace
+// with the main window as it is: F2 may then cover some of the stand-in, the lesser harm than
+// covering the plan window.
+std::optional<PixelRect> StandinPlaceWithRoom(std::span<const PixelRect> tarnwick, PixelRect grown,
+                                              PixelSize frameSize, PixelRect workArea);
 
 } // namespace tarnwick::standin

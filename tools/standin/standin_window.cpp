@@ -30,7 +30,8 @@ POINT StartPosition(SIZE size) {
     RECT client{};
     GetClientRect(main, &client);
     const PixelSize withPanel = MainClientSize(GetDpiForWindow(main), true);
-    std::vector<PixelRect> tarnwick{WithRoomToGrow(FrameOf(main), client.bottom, withPanel.height)};
+    const PixelRect grown = WithRoomToGrow(FrameOf(main), client.bottom, withPanel.height);
+    std::vector<PixelRect> tarnwick{FrameOf(main)};
     HWND plan = FindWindowW(kTarnwickPlanClass, nullptr);
     if (plan != nullptr && IsWindowVisible(plan))
         tarnwick.push_back(FrameOf(plan));
@@ -39,8 +40,8 @@ POINT StartPosition(SIZE size) {
     if (!GetMonitorInfoW(MonitorFromWindow(main, MONITOR_DEFAULTTONEAREST), &monitor))
         return kDefaultPosition;
     const RECT& work = monitor.rcWork;
-    const auto place =
-        StandinPlace(tarnwick, {size.cx, size.cy}, {work.left, work.top, work.right, work.bottom});
+    const auto place = StandinPlaceWithRoom(tarnwick, grown, {size.cx, size.cy},
+                                            {work.left, work.top, work.right, work.bottom});
     return place ? POINT{place->left, place->top} : kDefaultPosition;
 }
 

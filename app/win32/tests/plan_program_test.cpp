@@ -150,6 +150,14 @@ std::wstring FiveThousandLines() {
     return text;
 }
 
+// Lines 1 to 9 are 13 characters, 10 to 89 14, 90 to 99 15, 100 to 989 16, each after the
+// first with its CR LF: through line k of the 16-character ones, 1387 + 16 (k - 99) + 2 (k - 1)
+// = 18 k - 199, within 16,000 up to k = 899, 15,983 characters.
+constexpr int kWholeLinesWithin16000 = 15983;
+constexpr wchar_t kFloodStatus[] = L"Line 101 not understood: at most 100 constraints \u2014 Only "
+                                   L"the first 16,000 characters were "
+                                   L"kept";
+
 // A window answers when a message sent to it comes back within a second and a half.
 bool Answers(HWND window) {
     DWORD_PTR result = 0;
@@ -185,12 +193,14 @@ TEST_F(PlanFloodInTheProgram, FiveThousandStoredLinesLeaveItAnswering) {
         10000));
     EXPECT_TRUE(Answers(plan));
     EXPECT_TRUE(Answers(program.Window()));
-    EXPECT_TRUE(Answers(GetDlgItem(plan, static_cast<int>(PlanControlId::txtConstraints))));
-    EXPECT_EQ(StatusOf(plan), L"Line 101 not understood: at most 100 constraints");
+    HWND box = GetDlgItem(plan, static_cast<int>(PlanControlId::txtConstraints));
+    EXPECT_TRUE(Answers(box));
+    EXPECT_EQ(SendMessageW(box, WM_GETTEXTLENGTH, 0, 0), LRESULT(kWholeLinesWithin16000));
+    EXPECT_EQ(StatusOf(plan), kFloodStatus);
     program.Kill();
 }
 
-// As another program would set it, past the box's limit, which binds only the keyboard.
+// As another program would set it, past the box's limit: cut as a paste is.
 TEST_F(PlanFloodInTheProgram, FiveThousandLinesSetByAMessageLeaveItAnswering) {
     Program program;
     ASSERT_TRUE(program.Started());
@@ -206,9 +216,9 @@ TEST_F(PlanFloodInTheProgram, FiveThousandLinesSetByAMessageLeaveItAnswering) {
               0);
     EXPECT_TRUE(Answers(plan));
     EXPECT_TRUE(Answers(program.Window()));
-    EXPECT_EQ(SendMessageW(box, WM_GETTEXTLENGTH, 0, 0), LRESULT(text.size()))
-        << "the box holds what it was given";
-    EXPECT_EQ(StatusOf(plan), L"Line 101 not understood: at most 100 constraints");
+    EXPECT_EQ(SendMessageW(box, WM_GETTEXTLENGTH, 0, 0), LRESULT(kWholeLinesWithin16000))
+        << "cut at the end of its last whole line";
+    EXPECT_EQ(StatusOf(plan), kFloodStatus);
     program.Kill();
 }
 

@@ -32,8 +32,15 @@ TEST(StandinPlace, ClearOfTheMainWindowItsPanelShown) {
         << "shown already";
     // With no room on either side (686 + 420 > 1024, 300 - 420 < 0) it goes below: below the
     // panel's room, 105 px more, not at 295.
-    const std::vector<PixelRect> middle{WithRoomToGrow({300, 0, 686, 295}, 257, 362)};
-    EXPECT_EQ(StandinPlace(middle, {420, 330}, {0, 0, 1024, 768}), (PixelRect{300, 400, 720, 730}));
+    const std::vector<PixelRect> middle{{300, 0, 686, 295}};
+    const PixelRect grown = WithRoomToGrow(middle[0], 257, 362);
+    EXPECT_EQ(StandinPlaceWithRoom(middle, grown, {420, 330}, {0, 0, 1024, 768}),
+              (PixelRect{300, 400, 720, 730}));
+    // Where that room leaves no place clear of everything (333 px of panel take the room below),
+    // as if there were none: below the main window as it is.
+    const PixelRect tall = WithRoomToGrow(middle[0], 257, 590);
+    EXPECT_EQ(StandinPlaceWithRoom(middle, tall, {420, 330}, {0, 0, 1024, 768}),
+              (PixelRect{300, 295, 720, 625}));
 }
 
 TEST(StandinPlace, BesideTarnwickAndNeverOverIt) {
