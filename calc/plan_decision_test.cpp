@@ -49,7 +49,7 @@ const PlanRow* SlowDownRow(const Plan& plan) {
     return nullptr;
 }
 
-TEST(PlanDecision, TheCheckTable) {
+TEST(PlanDecision, TheCheckValues) {
     const Row rows[] = {
         // 6° to 10,000 ft (10.96 NM), 5 NM level and 6° for 8000 ft more (12.53) need 28.49 NM.
         {"the slow-down from here",

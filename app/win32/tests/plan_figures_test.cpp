@@ -244,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
             {},
             false,
             L"6000"},
-        // The check table of the exact verdict, worked out in the plan's own tests: 6° is
+        // The check values of the exact verdict, worked out in the plan's own tests: 6° is
         // 638.626 ft per NM.
         // 6° to 10,000 ft, 5 NM level and 6° on need 10.96 + 5 + 12.53 = 28.49 NM.
         TypedPlan{"NoRoomForTheSlowDownFromHere",
