@@ -118,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     request.host = host;
     request.onLoopback = (size % 2) == 0;
     request.malformed = (size % 7) == 0;
-    const page::Serving serving{{"127.0.0.1:8744", "192.168.1.20:8744"}, 8744, "K7QF-2MXD"};
+    const page::Serving serving{{"127.0.0.1:8744", "127.0.0.2:8744"}, 8744, "K7QF-2MXD"};
     const page::Verdict verdict = page::Judge(request, serving);
     const int s = verdict.status;
     tarnwick::fuzz::CheckAt(s == 200 || s == 400 || s == 403 || s == 404 || s == 405 || s == 408 ||

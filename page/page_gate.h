@@ -36,11 +36,11 @@ struct RequestFacts {
     std::string_view method;
     std::string_view target; // the path and the query
     std::string_view host;   // the Host header's value
-    bool onLoopback = false; // it came to the loopback address
+    bool onLoopback = false; // it came to 127.0.0.1, which is served without the key
 };
 
-// What is served: the addresses ("127.0.0.1:8744", "192.168.1.20:8744") and the key the network's
-// addresses ask for.
+// What is served: the addresses with the port ("127.0.0.1:8744" and each ticked interface's) and
+// the key the network's addresses ask for.
 struct Serving {
     std::vector<std::string> hosts;
     std::uint16_t port = 0;

@@ -28,7 +28,9 @@ TEST(PageKey, MatchesWithoutRegardToCaseOrTheHyphen) {
     EXPECT_FALSE(KeyMatches("", "K7QF-2MXD"));
 }
 
-const Serving kNetwork{{"127.0.0.1:8744", "192.168.1.20:8744"}, 8744, "K7QF-2MXD"};
+// 127.0.0.2 stands for a network interface's address, as the tests serve it: every address here
+// is a loopback one.
+const Serving kNetwork{{"127.0.0.1:8744", "127.0.0.2:8744"}, 8744, "K7QF-2MXD"};
 
 RequestFacts Get(std::string_view target, std::string_view host, bool onLoopback) {
     RequestFacts facts;
@@ -49,13 +51,13 @@ TEST(PageGate, ChecksARequestInItsOrder) {
         {"localhost on the loopback", Get("/events", "LOCALHOST:8744", true), {200, Route::events}},
         {"localhost from the network is rebinding", Get("/", "localhost:8744", false), {421, {}}},
         {"the network with the key",
-         Get("/?key=k7qf2mxd", "192.168.1.20:8744", false),
+         Get("/?key=k7qf2mxd", "127.0.0.2:8744", false),
          {200, Route::page}},
         {"the network's events with the key",
-         Get("/events?key=K7QF-2MXD", "192.168.1.20:8744", false),
+         Get("/events?key=K7QF-2MXD", "127.0.0.2:8744", false),
          {200, Route::events}},
-        {"the network without the key", Get("/", "192.168.1.20:8744", false), {403, {}}},
-        {"a wrong key", Get("/?key=AAAA-AAAA", "192.168.1.20:8744", false), {403, {}}},
+        {"the network without the key", Get("/", "127.0.0.2:8744", false), {403, {}}},
+        {"a wrong key", Get("/?key=AAAA-AAAA", "127.0.0.2:8744", false), {403, {}}},
         {"another Host", Get("/?key=K7QF-2MXD", "evil.example:8744", false), {421, {}}},
         {"another port", Get("/", "127.0.0.1:80", true), {421, {}}},
         {"no such path", Get("/favicon.ico", "127.0.0.1:8744", true), {404, {}}},
@@ -78,7 +80,7 @@ TEST(PageGate, ChecksARequestInItsOrder) {
     EXPECT_EQ(Judge(post, kNetwork).status, 400);
     post.malformed = false;
     EXPECT_EQ(Judge(post, kNetwork).status, 421);
-    post.host = "192.168.1.20:8744";
+    post.host = "127.0.0.2:8744";
     EXPECT_EQ(Judge(post, kNetwork).status, 403);
     post.target = "/nowhere?key=K7QF-2MXD";
     EXPECT_EQ(Judge(post, kNetwork).status, 405);
@@ -91,18 +93,18 @@ TEST(PageGate, TwentyWrongKeysInAMinuteAreRefusedForAMinute) {
     WrongKeys wrong;
     const WrongKeys::Clock::time_point start{};
     for (int i = 0; i < 19; ++i)
-        wrong.Wrong("192.168.1.30", start + i * 1s);
-    EXPECT_FALSE(wrong.Refused("192.168.1.30", start + 19s));
-    wrong.Wrong("192.168.1.30", start + 19s);
-    EXPECT_TRUE(wrong.Refused("192.168.1.30", start + 19s));
-    EXPECT_FALSE(wrong.Refused("192.168.1.31", start + 19s)) << "another address";
-    EXPECT_TRUE(wrong.Refused("192.168.1.30", start + 78s));
-    EXPECT_FALSE(wrong.Refused("192.168.1.30", start + 79s)) << "a minute after the last";
+        wrong.Wrong("127.0.0.3", start + i * 1s);
+    EXPECT_FALSE(wrong.Refused("127.0.0.3", start + 19s));
+    wrong.Wrong("127.0.0.3", start + 19s);
+    EXPECT_TRUE(wrong.Refused("127.0.0.3", start + 19s));
+    EXPECT_FALSE(wrong.Refused("127.0.0.4", start + 19s)) << "another address";
+    EXPECT_TRUE(wrong.Refused("127.0.0.3", start + 78s));
+    EXPECT_FALSE(wrong.Refused("127.0.0.3", start + 79s)) << "a minute after the last";
     // Twenty spread over more than a minute are no flood.
     WrongKeys slow;
     for (int i = 0; i < 20; ++i)
-        slow.Wrong("10.0.0.5", start + i * 4s);
-    EXPECT_FALSE(slow.Refused("10.0.0.5", start + 76s));
+        slow.Wrong("127.0.0.5", start + i * 4s);
+    EXPECT_FALSE(slow.Refused("127.0.0.5", start + 76s));
 }
 
 } // namespace
