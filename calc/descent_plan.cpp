@@ -62,12 +62,6 @@ std::wstring Rate(double feetPerMinute, const Notation& notation) {
     return VerticalText(feetPerMinute, notation);
 }
 
-// The path as the aircraft flies it: level at the altitude now until the path comes up to it.
-double Flown(const Inputs& in, const PlanPath& path, double miles) {
-    const double feet = path.FeetAt(miles);
-    return in.now < in.target ? feet : std::min(feet, in.now);
-}
-
 // The top of descent, the start-down point and the rate on the path the aircraft meets there.
 void StartDown(const Inputs& in, const PlanPath& path, const Notation& notation, Plan& plan) {
     PlanTexts& texts = plan.texts;
@@ -201,7 +195,7 @@ std::vector<PlanRow> Rows(const Inputs& in, std::vector<PathConstraint>& cs, con
         PlanRow row{
             std::move(c->fix), std::move(c->distanceText), c->Words(notation), {}, L"passed"};
         if (c->ahead) {
-            row.path = AltitudeText(Flown(in, built.path, c->miles), notation);
+            row.path = AltitudeText(built.path.FlownAt(c->miles, in.now), notation);
             row.note = std::move(c->note);
         }
         rows.push_back(std::move(row));

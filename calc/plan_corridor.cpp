@@ -15,9 +15,6 @@ constexpr double kNearestGate = 1e-6;
 struct Reach {
     double low;
     double high;
-    bool Holds(double feet) const {
-        return low <= feet + kFeetTolerance && feet <= high + kFeetTolerance;
-    }
 };
 
 // The spans both lists cover; each is nearest the fix first and without overlaps.
@@ -147,30 +144,16 @@ std::vector<Gate> CeilingsCarriedIn(std::span<const Gate> gates) {
     return c;
 }
 
-// Where a path of corners first reaches `feet` outward from the fix, and the outer end of the
-// stretch it holds there.
-Span StretchAt(const std::vector<PathPoint>& corners, double rise, double feet) {
-    double first = corners.back().miles + (feet - corners.back().feet) / rise;
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-        if (corners[i].feet >= feet - kFeetTolerance) {
-            if (i == 0) {
-                first = 0;
-            } else {
-                const PathPoint& a = corners[i - 1];
-                const PathPoint& b = corners[i];
-                first = a.miles + (feet - a.feet) * (b.miles - a.miles) / (b.feet - a.feet);
-            }
-            break;
-        }
-    }
+} // namespace
+
+Span StretchAt(std::span<const PathPoint> corners, double rise, double feet) {
+    const double first = MilesWherePathReaches(corners, rise, feet);
     double last = first;
     for (const PathPoint& corner : corners)
         if (std::fabs(corner.feet - feet) <= kFeetTolerance)
             last = std::max(last, corner.miles);
     return {first, last};
 }
-
-} // namespace
 
 std::optional<Unreachable> FirstUnreachable(std::span<const Gate> gates, const Descent& descent) {
     std::vector<Gate> copy(gates.begin(), gates.end());
@@ -224,19 +207,11 @@ bool PathExists(std::span<const Gate> gates, const Descent& descent, std::option
                 std::optional<PathPoint> aircraft) {
     if (level)
         return !LevelPlaces(gates, descent, *level, aircraft).empty();
-    if (FirstUnreachable(gates, descent))
-        return false;
-    if (!aircraft)
-        return true;
-    Reach reach{descent.targetFeet, descent.targetFeet};
-    double at = 0;
-    for (const Gate& g : gates) {
-        reach.high += descent.steepest * (g.miles - at);
-        at = g.miles;
-        reach = {std::max(reach.low, g.lower), std::min(reach.high, g.upper)};
-    }
-    reach.high += descent.steepest * (aircraft->miles - at);
-    return reach.Holds(aircraft->feet);
+    // The aircraft is one gate more, beyond every other: its altitude at its distance.
+    std::vector<Gate> through(gates.begin(), gates.end());
+    if (aircraft)
+        through.push_back({aircraft->miles, aircraft->feet, aircraft->feet});
+    return !FirstUnreachable(through, descent);
 }
 
 double Nearest(std::span<const Span> spans, double wanted) {
@@ -319,13 +294,9 @@ double LevelWanted(std::span<const Gate> gates, const Descent& d, double level) 
     // Laid in at the stretch's outer end, the level piece moves every gate beyond it outward
     // (a gate it would cover that leaves no 10,000 ft lies beyond it too): the shape is worked
     // out again with those gates that much nearer, until it settles.
-    const auto admits = [](const Gate& g) {
-        return g.lower <= kSlowDownAltitude + kFeetTolerance &&
-               g.upper >= kSlowDownAltitude - kFeetTolerance;
-    };
     // -1 nearer than the level piece, 0 covered by it, 1 beyond it.
     const auto side = [&](const Gate& g, double inner) {
-        return g.miles <= inner ? -1 : g.miles >= inner + level || !admits(g) ? 1 : 0;
+        return g.miles <= inner ? -1 : g.miles >= inner + level || LeavesNoLevel(g) ? 1 : 0;
     };
     for (std::size_t round = 0; round <= gates.size(); ++round) {
         const double inner = stretch.to;

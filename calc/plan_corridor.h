@@ -79,6 +79,10 @@ std::vector<Span> LevelPlaces(std::span<const Gate> gates, const Descent& descen
 bool PathExists(std::span<const Gate> gates, const Descent& descent, std::optional<double> level,
                 std::optional<PathPoint> aircraft);
 
+// Where a path of corners first reaches `feet` outward from the fix, and the outer end of the
+// stretch it holds at that altitude.
+Span StretchAt(std::span<const PathPoint> corners, double rise, double feet);
+
 // The point of `spans` nearest `wanted`; the spans are not empty.
 double Nearest(std::span<const Span> spans, double wanted);
 

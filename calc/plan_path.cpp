@@ -181,10 +181,8 @@ private:
         if (outerEnd) {
             // The level piece starts where the path, flown toward the fix, first reaches
             // 10,000 ft: the outer end of all it holds there, or the aircraft at that level.
-            double start = *outerEnd;
-            for (const PathPoint& corner : path.Points())
-                if (std::fabs(corner.feet - kSlowDownAltitude) <= kFeetTolerance)
-                    start = std::max(start, corner.miles);
+            double start =
+                std::max(*outerEnd, StretchAt(path.Points(), rules_.rise, kSlowDownAltitude).to);
             start = std::min(start, std::max(*outerEnd, aircraft.miles));
             built_.slowDown = std::pair(start, start - *rules_.slowDownMiles);
         }
@@ -198,12 +196,9 @@ private:
         for (PathConstraint& c : cs_) {
             if (!c.ahead || c.conflicting)
                 continue;
-            // As the list shows it: level at the altitude now until the path comes up to it.
-            const double onPath = path.FeetAt(c.miles);
-            const double feet = c.atAircraft ? rules_.aircraft.feet
-                                : rules_.aircraft.feet >= rules_.targetFeet
-                                    ? std::min(onPath, rules_.aircraft.feet)
-                                    : onPath;
+            // As the list shows it, at the altitude flown.
+            const double feet =
+                c.atAircraft ? rules_.aircraft.feet : path.FlownAt(c.miles, rules_.aircraft.feet);
             const double low = c.lower ? *c.lower - feet : 0;
             const double high = c.upper ? feet - *c.upper : 0;
             if (!c.unable.empty()) {
@@ -285,15 +280,15 @@ double PlanPath::SlopeAt(double miles) const {
     return (points_[i].feet - points_[i - 1].feet) / (points_[i].miles - points_[i - 1].miles);
 }
 
-double PlanPath::MilesWhereItReaches(double feet) const {
-    if (feet <= points_.front().feet)
+double MilesWherePathReaches(std::span<const PathPoint> corners, double rise, double feet) {
+    if (feet <= corners.front().feet)
         return 0;
     // The path never falls going outward: the corners' altitudes are sorted too.
     const auto outer =
-        std::lower_bound(points_.begin() + 1, points_.end(), feet,
+        std::lower_bound(corners.begin() + 1, corners.end(), feet,
                          [](const PathPoint& point, double f) { return point.feet < f; });
-    if (outer == points_.end())
-        return Reaches(feet);
+    if (outer == corners.end())
+        return corners.back().miles + (feet - corners.back().feet) / rise;
     const PathPoint& a = *(outer - 1);
     const PathPoint& b = *outer;
     return a.miles + (feet - a.feet) * (b.miles - a.miles) / (b.feet - a.feet);

@@ -4,6 +4,7 @@
 
 #include "calc/plan_lines.h"
 
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <string>
@@ -29,6 +30,8 @@ struct PathPoint {
 // The altitude at `miles` of a path given by its corners from the fix outward (at least one),
 // rising `rise` feet per NM beyond the last; its corners are found by halves.
 double FeetOnPath(std::span<const PathPoint> corners, double rise, double miles);
+// The point nearest the fix where such a path reaches `feet` (0 at or below its first corner's).
+double MilesWherePathReaches(std::span<const PathPoint> corners, double rise, double feet);
 
 // The path runs from the fix (0 NM, the target altitude) outward, never falling; beyond its last
 // corner it rises at the planned angle.
@@ -56,7 +59,15 @@ public:
     // Feet per NM outward of the piece at `miles`; at a corner, the piece towards the fix.
     double SlopeAt(double miles) const;
     // The point nearest the fix where the path reaches `feet` (at or above the target's).
-    double MilesWhereItReaches(double feet) const;
+    double MilesWhereItReaches(double feet) const {
+        return MilesWherePathReaches(points_, rise_, feet);
+    }
+    // The altitude flown at `miles` from an aircraft at `now`: level at it until the path comes
+    // up to it; in a climb, the path.
+    double FlownAt(double miles, double now) const {
+        const double feet = FeetAt(miles);
+        return now < points_.front().feet ? feet : std::min(feet, now);
+    }
 
 private:
     // The piece that `miles` lies on: the index of its outer corner, or the count beyond the last.
