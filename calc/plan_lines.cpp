@@ -299,22 +299,24 @@ std::wstring LineInUnits(std::wstring_view line, const Units& from, const Units&
     return converted;
 }
 
+TextLine LineAt(std::wstring_view text, std::size_t at) {
+    const std::size_t end = std::min(text.find_first_of(kLineEnds, at), text.size());
+    const std::size_t ends = text.substr(end, 2) == L"\r\n" ? 2 : end < text.size() ? 1 : 0;
+    return {text.substr(at, end - at), text.substr(end, ends)};
+}
+
 ConstraintLines ReadConstraints(std::wstring_view text, wchar_t decimalSeparator,
                                 const Units& units) {
     ConstraintLines lines;
-    // A line ends at a line feed, a carriage return (with a line feed after it or alone), and at
-    // the ends a document pasted from writes: NEL and the line and paragraph separators.
-    constexpr std::wstring_view kLineEnds = L"\n\r\u0085\u2028\u2029";
     const auto breaks = static_cast<std::size_t>(std::count(text.begin(), text.end(), L'\n'));
     lines.constraints.reserve(std::min(breaks + 1, kMostPlanConstraints));
     int number = 0;
     std::size_t at = 0;
     while (at <= text.size()) {
-        const std::size_t end = std::min(text.find_first_of(kLineEnds, at), text.size());
-        const std::wstring_view line = text.substr(at, end - at);
+        const TextLine line = LineAt(text, at);
         ++number;
-        at = end + (text.substr(end, 2) == L"\r\n" ? 2 : 1);
-        const Tokens tokens(line);
+        at = line.Next(at);
+        const Tokens tokens(line.line);
         if (tokens.count == 0)
             continue;
         std::wstring wrong;

@@ -3,6 +3,7 @@
 
 #include "calc/units.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -34,6 +35,21 @@ struct PlanConstraint {
     std::optional<int> lowerLevel;
     std::optional<int> upperLevel;
 };
+
+// A line ends at a line feed, a carriage return (with a line feed after it or alone), and at the
+// ends a document pasted from writes: NEL and the line and paragraph separators.
+inline constexpr std::wstring_view kLineEnds = L"\n\r\u0085\u2028\u2029";
+
+// The line of `text` that starts at `at` (at most its size), and what ends it: empty for the last.
+struct TextLine {
+    std::wstring_view line;
+    std::wstring_view end;
+    // Where the next line starts; past the text's size after the last.
+    std::size_t Next(std::size_t at) const {
+        return at + line.size() + std::max<std::size_t>(end.size(), 1);
+    }
+};
+TextLine LineAt(std::wstring_view text, std::size_t at);
 
 // The lines of the constraints box, blank lines skipped, words parted by any Unicode space. A
 // line that is not understood makes `error` "Line N not understood: " and what is wrong, and

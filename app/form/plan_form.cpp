@@ -3,6 +3,7 @@
 
 #include "base/window_place.h"
 #include "calc/number_text.h"
+#include "calc/plan_lines.h"
 #include "settings/last_settings.h"
 
 #include <algorithm>
@@ -230,9 +231,9 @@ PixelRect PlanWindowPlace(std::optional<PixelRect> remembered, PixelRect mainFra
     const PixelRect place{remembered->left, remembered->top,
                           remembered->left + std::max(remembered->Width(), least.width),
                           remembered->top + std::max(remembered->Height(), least.height)};
-    const bool over = place.left < mainFrame.right && mainFrame.left < place.right &&
-                      place.top < mainFrame.bottom && mainFrame.top < place.bottom;
-    return over ? DefaultPlanPlace(mainFrame, {place.Width(), place.Height()}, workArea) : place;
+    return Overlap(place, mainFrame)
+               ? DefaultPlanPlace(mainFrame, {place.Width(), place.Height()}, workArea)
+               : place;
 }
 
 KeptConstraints KeepWithinLimit(std::wstring_view text) {
@@ -240,7 +241,6 @@ KeptConstraints KeepWithinLimit(std::wstring_view text) {
     if (text.size() <= limit)
         return {std::wstring(text), false};
     // The last line end that leaves its line whole within the limit; a CR LF counts from its CR.
-    constexpr std::wstring_view kLineEnds = L"\n\r\u0085\u2028\u2029";
     std::size_t end = text.find_last_of(kLineEnds, limit);
     if (end != std::wstring_view::npos && end > 0 && text[end] == L'\n' && text[end - 1] == L'\r')
         --end;

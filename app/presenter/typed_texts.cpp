@@ -81,15 +81,11 @@ std::wstring InputIn(Field input, const TypedText& typed, const Units& units,
         .value_or(typed.text);
 }
 
-std::vector<TypedLines::Split> TypedLines::SplitLines(std::wstring_view text) {
-    constexpr std::wstring_view kLineEnds = L"\n\r\u0085\u2028\u2029";
-    std::vector<Split> lines;
-    std::size_t at = 0;
-    while (at <= text.size()) {
-        const std::size_t end = std::min(text.find_first_of(kLineEnds, at), text.size());
-        const std::size_t length = text.substr(end, 2) == L"\r\n" ? 2 : end < text.size() ? 1 : 0;
-        lines.push_back({text.substr(at, end - at), text.substr(end, length)});
-        at = end + (length > 0 ? length : 1);
+std::vector<TextLine> TypedLines::SplitLines(std::wstring_view text) {
+    std::vector<TextLine> lines;
+    for (std::size_t at = 0; at <= text.size();) {
+        lines.push_back(LineAt(text, at));
+        at = lines.back().Next(at);
     }
     return lines;
 }
@@ -98,7 +94,7 @@ void TypedLines::Edited(std::wstring_view text, const Units& units) {
     std::vector<Line> before = std::move(lines_);
     std::vector<bool> taken(before.size(), false);
     lines_.clear();
-    for (const Split& split : SplitLines(text)) {
+    for (const TextLine& split : SplitLines(text)) {
         Line line{std::wstring(split.line), units, std::wstring(split.line),
                   std::wstring(split.end)};
         for (std::size_t i = 0; i < before.size(); ++i) {
@@ -147,7 +143,7 @@ TypedLines TypedLines::FromStored(std::wstring_view text, std::optional<std::wst
     if (!typed || !units)
         return lines;
     std::vector<std::wstring_view> typedLines;
-    for (const Split& split : SplitLines(*typed))
+    for (const TextLine& split : SplitLines(*typed))
         typedLines.push_back(split.line);
     std::vector<std::wstring_view> codes;
     for (std::size_t at = 0; at <= units->size();) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "calc/field_texts.h"
+#include "calc/plan_lines.h"
 #include "calc/units.h"
 #include "settings/settings_store.h"
 
@@ -59,11 +60,7 @@ private:
         std::wstring shown;
         std::wstring end; // what ends it in the box: "\r\n", or nothing for the last
     };
-    struct Split {
-        std::wstring_view line;
-        std::wstring_view end;
-    };
-    static std::vector<Split> SplitLines(std::wstring_view text);
+    static std::vector<TextLine> SplitLines(std::wstring_view text);
     std::vector<Line> lines_;
 };
 
