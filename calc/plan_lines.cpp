@@ -169,7 +169,7 @@ std::optional<double> Distance(std::wstring_view word, wchar_t decimalSeparator)
             decimals = 0;
         } else if (IsAsciiDigit(c) && count < 15) {
             digits = digits * 10 + (c - L'0');
-            count += digits > 0 ? 1 : 0; // leading zeros take no room
+            ++count; // zeros too: past 15 digits it is no distance, and no power of ten is missing
             if (decimals >= 0)
                 ++decimals;
         } else {

@@ -370,6 +370,9 @@ TEST(PlanLines, ADistanceIsANumberAChartWouldGive) {
         {L"1.2.3 15000B", range + L"1000 NM"},
         {L"+5 15000B", range + L"1000 NM"},
         {L"0.0 15000B", range + L"1000 NM"},
+        // More digits than a double holds, zeros or not, are no chart's.
+        {L"0.0000000000000000000000000000000001 15000B", range + L"1000 NM"},
+        {L"0000000000000000000000000000000000060 15000B", range + L"1000 NM"},
     };
     for (const auto& [line, error] : refused)
         EXPECT_EQ(ReadConstraints(line, L'.').error, error) << line;
