@@ -85,6 +85,27 @@ void AppendJsonString(std::string& json, std::wstring_view text) {
     json.push_back('"');
 }
 
+void AppendJsonUtf8(std::string& json, std::string_view utf8) {
+    json.push_back('"');
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        // U+2028 and U+2029 are E2 80 A8 and E2 80 A9.
+        const std::string_view three = utf8.substr(i, 3);
+        if (three == "\xE2\x80\xA8" || three == "\xE2\x80\xA9") {
+            AppendHexEscape(json, three[2] == '\xA8' ? 0x2028 : 0x2029);
+            i += 2;
+        } else if (byte == '"' || byte == '\\') {
+            json.push_back('\\');
+            json.push_back(static_cast<char>(byte));
+        } else if (byte < 0x20 || byte == '<' || byte == '>' || byte == '&') {
+            AppendHexEscape(json, byte);
+        } else {
+            json.push_back(static_cast<char>(byte));
+        }
+    }
+    json.push_back('"');
+}
+
 void AppendXmlText(std::string& xml, std::wstring_view text) {
     ForEachCodePoint(text, [&xml](char32_t c) {
         switch (c) {

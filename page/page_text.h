@@ -15,6 +15,9 @@ std::string Utf8(std::wstring_view text);
 // string is safe inside a script and in any reader of JavaScript.
 void AppendJsonString(std::string& json, std::wstring_view text);
 
+// UTF-8 text as a JSON string with the same escapes; its bytes beyond ASCII are kept as they are.
+void AppendJsonUtf8(std::string& json, std::string_view utf8);
+
 // The text in an XML element or attribute: "&", "<", ">", the quotes escaped; a control other
 // than tab, line feed and carriage return, which XML cannot hold, becomes U+FFFD.
 void AppendXmlText(std::string& xml, std::wstring_view text);

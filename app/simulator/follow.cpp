@@ -173,4 +173,18 @@ StatusLines FollowController::Status() const {
     return {lines[0], lines[1]};
 }
 
+FollowController::Shown FollowController::ShownElsewhere() const {
+    if (!following_)
+        return {false, L"Not following", {}, {}};
+    if (failure_)
+        return {true, FailureStatus(failure_->result), failure_->linkText, {}};
+    if (!connected_)
+        return {true, L"Connecting to Flight Simulator", {}, {}};
+    const DescentCue::Cue cue = cue_.Line();
+    return {true,
+            kFollowingStatus,
+            {},
+            cue != DescentCue::Cue::None ? CueStatus(cue) : offPath_.Line().value_or(L"")};
+}
+
 } // namespace tarnwick

@@ -122,6 +122,15 @@ public:
     bool OffPath() const { return following_ && offPath_.Off(); }
 
     StatusLines Status() const;
+    // What a second screen shows of following: the link's state, its own words, and the cue's
+    // words while the status line holds a cue.
+    struct Shown {
+        bool following = false;
+        std::wstring link;
+        std::wstring detail;
+        std::wstring cue;
+    };
+    Shown ShownElsewhere() const;
 
 private:
     FollowLink& link_;
