@@ -90,8 +90,10 @@ main {
   height: 100dvh;
   max-width: 1600px;
   margin: 0 auto;
-  padding: var(--gap) calc(var(--gap) + env(safe-area-inset-right))
-           calc(var(--gap) + env(safe-area-inset-bottom)) calc(var(--gap) + env(safe-area-inset-left));
+  padding: var(--gap);
+  padding-right: calc(var(--gap) + env(safe-area-inset-right));
+  padding-bottom: calc(var(--gap) + env(safe-area-inset-bottom));
+  padding-left: calc(var(--gap) + env(safe-area-inset-left));
   overflow: auto;
 }
 
@@ -265,6 +267,7 @@ footer {
   align-self: center;
 }
 .link.following::before { background: var(--on); border-color: var(--on); }
+.link:empty::before { display: none; }
 .detail { overflow-wrap: anywhere; }
 
 /* Tarnwick not answering, or the key changed: said over the figures, which stay, dimmed. */
@@ -325,7 +328,7 @@ constexpr char kMiddle[] = R"html(</style>
   </section>
   <div id="picture" class="picture dims"></div>
   <footer class="dims">
-    <span id="link" class="link">Not connected</span>
+    <span id="link" class="link"></span>
     <span id="detail" class="detail" hidden></span>
   </footer>
   <div class="notice-region" role="alert" aria-atomic="true">
@@ -479,7 +482,7 @@ constexpr char kScript[] = R"js(
     setText(statusLine, status);
     statusLine.classList.toggle("warning", status.startsWith("Unable") ||
                                            status.startsWith("Line "));
-    statusLine.classList.toggle("long", status.length > 22);
+    statusLine.classList.toggle("long", status.length > 16); // a sentence: two lines of it
   }
 
   function showFigures(list, figures) {

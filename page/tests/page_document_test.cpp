@@ -113,12 +113,11 @@ TEST(PageDocument, FetchesNothingFromElsewhere) {
     EXPECT_EQ(Count(page, "http"), Count(page, svgNamespace));
     EXPECT_EQ(Count(Inside(page, "script"), svgNamespace), 1u);
     for (const std::string_view fetches :
-         {"//", "url(", "@import", "@font-face", "src=", "<img", "<iframe", "<object",
-          "<form", "fetch(", "XMLHttpRequest", "sendBeacon", "WebSocket", ".submit("}) {
-        const std::string_view where =
-            fetches == "//" ? std::string_view(Markup(page)) : page;
-        EXPECT_EQ(where.find(fetches), std::string_view::npos) << fetches;
-    }
+         {"url(", "@import", "@font-face", "src=", "<img", "<iframe", "<object", "<form", "fetch(",
+          "XMLHttpRequest", "sendBeacon", "WebSocket", ".submit("})
+        EXPECT_EQ(page.find(fetches), std::string_view::npos) << fetches;
+    // No protocol-relative address in the markup (the script's comments may hold "//").
+    EXPECT_EQ(Markup(page).find("//"), std::string::npos);
     EXPECT_EQ(Count(page, "href="), 1u);
     EXPECT_EQ(Count(page, "<link rel=\"icon\" href=\"data:,\">"), 1u); // no request for one
     EXPECT_EQ(Count(page, "new EventSource("), 1u);
@@ -139,12 +138,10 @@ TEST(PageDocument, HasNoInlineHandlerStyleOrEval) {
 TEST(PageDocument, SaysTheSystemsOwnWords) {
     const std::string_view page = PageDocument();
     for (const std::string_view words :
-         {"\"Tarnwick is not answering\"",
-          "\"This page's key has changed: open the new address\"", ">Tap for sound<",
-          "\"Tap for sound\"", "\"/events?w=\"", "\"&h=\"", "\"&key=\"",
-          "\"Unable\"", "\"Line \"", "addEventListener(\"snapshot\"",
-          "addEventListener(\"beat\"", "addEventListener(\"key\"",
-          "@media (prefers-color-scheme: light)"})
+         {"\"Tarnwick is not answering\"", "\"This page's key has changed: open the new address\"",
+          ">Tap for sound<", "\"Tap for sound\"", "\"/events?w=\"", "\"&h=\"", "\"&key=\"",
+          "\"Unable\"", "\"Line \"", "addEventListener(\"snapshot\"", "addEventListener(\"beat\"",
+          "addEventListener(\"key\"", "@media (prefers-color-scheme: light)"})
         EXPECT_NE(page.find(words), std::string_view::npos) << words;
 }
 
