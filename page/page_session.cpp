@@ -121,6 +121,10 @@ void Session::OnRequest(ErrorCode error) {
         return;
     RequestFacts facts;
     facts.onLoopback = OnLoopback(socket_);
+    if (timedOut_ && buffer_.size() == 0 && !parser_->got_some()) {
+        Close(); // a kept connection idle for as long as a request may take: nothing to answer
+        return;
+    }
     if (timedOut_) {
         facts.timedOut = true;
     } else if (error == http::error::end_of_stream || error == asio::error::eof ||

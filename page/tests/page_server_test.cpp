@@ -282,6 +282,11 @@ TEST(PageServer, DropsARequestTooSlowWithoutHoldingUpTheOthers) {
     const std::string answer = slow.ReadToClose();
     EXPECT_EQ(StatusLine(answer), "HTTP/1.1 408 Request Timeout");
     EXPECT_TRUE(slow.Closed());
+    // A connection kept after its answer, or never used, is closed when its time is up, with
+    // nothing to say: it asked nothing.
+    PageClient idle(served.port);
+    EXPECT_EQ(idle.ReadToClose(), "");
+    EXPECT_TRUE(idle.Closed());
 }
 
 TEST(PageServer, DropsAPageThatNeverReads) {
