@@ -104,6 +104,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Characters past the basic plane come back as their UTF-8; the decoder takes \u escapes
     // of the basic plane only, which is all the writer makes.
     tarnwick::fuzz::CheckAt(DecodesTo(json, page::Utf8(text)), "json", __LINE__);
+    // The picture's SVG, UTF-8 already, goes into its JSON string as bytes: the same holds.
+    std::string utf8Json;
+    page::AppendJsonUtf8(utf8Json, page::Utf8(text));
+    tarnwick::fuzz::CheckAt(DecodesTo(utf8Json, page::Utf8(text)), "json of utf-8", __LINE__);
     std::string xml;
     page::AppendXmlText(xml, text);
     tarnwick::fuzz::CheckAt(SafeXml(xml), "xml", __LINE__);
