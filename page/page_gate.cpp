@@ -21,6 +21,16 @@ std::string_view PathOf(std::string_view target) {
 
 } // namespace
 
+bool IsKey(std::string_view text) {
+    if (text.size() != kKeyLength + 1 || text[kKeyLength / 2] != '-')
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i != kKeyLength / 2 && kKeySymbols.find(text[i]) == std::string_view::npos)
+            return false;
+    }
+    return true;
+}
+
 std::string KeyFromRandom(std::span<const std::uint8_t, 5> random) {
     std::uint64_t bits = 0;
     for (const std::uint8_t byte : random)

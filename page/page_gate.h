@@ -20,6 +20,8 @@ namespace tarnwick::page {
 inline constexpr std::string_view kKeySymbols = "23456789ABCDEFGHJKLMNPQRSTUVWXYZ";
 inline constexpr std::size_t kKeyLength = 8;
 
+// Whether a text is a key as one is made: "K7QF-2MXD", in capitals, with its hyphen.
+bool IsKey(std::string_view text);
 // The key made of 5 random bytes (40 bits, 5 for each symbol), from the system's generator.
 std::string KeyFromRandom(std::span<const std::uint8_t, 5> random);
 // Whether a key as given (any case, its hyphen or none) is the key, compared in a time that does

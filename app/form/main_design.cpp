@@ -160,6 +160,7 @@ constexpr MenuDesign kMenu[] = {
     {L"mnuView", L"&View", MenuId::mnuPlan, L"mnuPlan", L"Descent p&lan\tF3", true},
     {L"mnuView", L"&View", MenuId::mnuFollow, L"mnuFollow", L"&Follow simulator", true},
     {L"mnuView", L"&View", MenuId::mnuUnits, L"mnuUnits", L"&Units\u2026"},
+    {L"mnuView", L"&View", MenuId::mnuSecondScreen, L"mnuSecondScreen", L"&Second screen\u2026"},
     {L"mnuHelp", L"&Help", MenuId::mnuAbout, L"mnuAbout", L"&About"},
 };
 

@@ -109,6 +109,7 @@ enum class MenuId : int {
     mnuPlan,
     mnuUnits,
     mnuCopyPicture, // no item: the plan window's Ctrl+Shift+C, beside its picture's own menu
+    mnuSecondScreen,
 };
 
 // One item of the menu bar; items of one menu follow each other, under its name and caption.

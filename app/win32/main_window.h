@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/form/main_design.h"
+#include "app/form/page_form.h"
 #include "app/form/remembered_inputs.h"
 #include "app/form/units_form.h"
 #include "app/presenter/descent_presenter.h"
@@ -12,6 +13,8 @@
 #include "app/win32/edit_field_texts.h"
 #include "app/win32/plan_window.h"
 #include "app/win32/profile_panel.h"
+#include "page/page_service.h"
+#include "page/win32/page_interfaces.h"
 #include "settings/last_settings.h"
 #include "settings/settings_store.h"
 #include "simlink/fs_functions.h"
@@ -79,6 +82,13 @@ public:
     void ChangeUnits(const Units& units);
     void PlanLinesChanged();
     static std::size_t TypedIndex(Field input);
+    // Where the Second screen dialog's interfaces come from: the computer's, unless a test
+    // gives its own.
+    void SetPageInterfaces(PageInterfaceSource interfaces) {
+        pageInterfaces_ = std::move(interfaces);
+    }
+    // The key the tests' pages are opened with, in place of the one kept for the user.
+    void SetPageTestKey(std::string key) { pageTestKey_ = std::move(key); }
 
     static constexpr const wchar_t* kClassName = L"TarnwickMain";
 
@@ -164,6 +174,19 @@ private:
     void ShowWaitingBoxes();
     void UpdateReadButtons();
 
+    // The page for a second screen (main_window_page.cpp).
+    void mnuSecondScreen_Click();
+    // Serves the page as chosen and remembers the choice: "" when done, else the words for what
+    // went wrong, with nothing changed.
+    std::wstring ApplyPage(const PageSettings& settings, const std::string& key);
+    // As the pilot left it: served from the start, or nothing started at all.
+    void ServePageAtStart();
+    // The key the page is served with.
+    std::string PageKey();
+    // The page told what the windows show now: the figures of a change when given, else the
+    // last change's with following as it is now. Nothing is worked out while nothing is served.
+    void PublishPage(std::optional<page::Snapshot> figures = std::nullopt);
+
     // The descent plan window (main_window_plan.cpp).
     void mnuPlan_Click();
     void mnuCopyPicture_Click();
@@ -237,6 +260,12 @@ private:
     bool eventsOn_ = false;
     DpiResources dpiResources_;
     UniqueAccelerators accelerators_;
+    PageInterfaceSource pageInterfaces_ = &page::Ipv4Interfaces;
+    // The page's server, on a thread of its own while the page is served.
+    page::PageService pageService_;
+    std::shared_ptr<const page::Snapshot> pageShown_; // what the page was last handed
+    std::wstring pageProblem_;                        // why the page chosen at start is not served
+    std::optional<std::string> pageTestKey_;
 };
 
 } // namespace tarnwick

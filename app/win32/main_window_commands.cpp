@@ -34,6 +34,7 @@ const MainWindow::EventWiring MainWindow::kEvents[] = {
     {int(MenuId::mnuCopyPicture), 0, &MainWindow::mnuCopyPicture_Click},
     {int(MenuId::mnuFollow), 0, &MainWindow::mnuFollow_Click},
     {int(MenuId::mnuUnits), 0, &MainWindow::mnuUnits_Click},
+    {int(MenuId::mnuSecondScreen), 0, &MainWindow::mnuSecondScreen_Click},
     {int(ControlId::chkFollow), BN_CLICKED, &MainWindow::chkFollow_Click},
     {int(ControlId::txtFollowPeriod), EN_CHANGE, &MainWindow::FollowPeriodChanged},
 };

@@ -120,7 +120,12 @@ void MainWindow::FollowPeriodChanged() {
 
 void MainWindow::ShowFollowStatus() {
     follow_.SetAngleNote(panel_.PathAngleNote());
-    panel_.ShowStatus(follow_.Status());
+    StatusLines status = follow_.Status();
+    // The link's state, the cues and the notes first: the page only when nothing else is said.
+    if (status.first.empty())
+        status.first = pageService_.Serving() ? L"Page served" : pageProblem_;
+    panel_.ShowStatus(status);
+    PublishPage();
 }
 
 void MainWindow::GiveCue() {

@@ -12,6 +12,7 @@ void MainWindow::SetInputText(Field input, const std::wstring& text) {
 // sees. The plan's window, if it was left shown, comes after the main window's.
 void MainWindow::Form_Load() {
     BeginChange();
+    ServePageAtStart();
     inputs_.LoadInputs(assignInput_);
     const bool profileShown = panel_.Load();
     plan_.Load();

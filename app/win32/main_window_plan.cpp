@@ -2,6 +2,8 @@
 // worked out once for each change of what they come from.
 #include "app/win32/main_window.h"
 
+#include "app/presenter/page_snapshot_of.h"
+
 namespace tarnwick {
 
 void MainWindow::mnuPlan_Click() {
@@ -45,6 +47,8 @@ void MainWindow::Present() {
         {panel_.PathAngleText(), aside_, std::move(lines), plan_.SlowDown(), decimalSeparator_},
         units);
     startDown_ = figures.startDown;
+    if (pageService_.Serving())
+        PublishPage(PageSnapshotOf(figures, texts_, decimalSeparator_, follow_.OffPath()));
     panel_.Show(std::move(figures.profile), figures.planned);
     plan_.Show(std::move(figures.plan), decimalSeparator_);
 }

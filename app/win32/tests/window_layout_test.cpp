@@ -195,7 +195,7 @@ TEST_F(WindowTest, EveryBoxHasItsLabelJustBeforeItForAScreenReader) {
     }
 }
 
-TEST_F(WindowTest, MenuHasFileExitViewProfilePlanFollowUnitsAndHelpAboutWithAccessKeys) {
+TEST_F(WindowTest, MenuHasFileExitViewItemsAndHelpAboutWithAccessKeys) {
     Open();
     HMENU bar = GetMenu(window->Handle());
     ASSERT_EQ(GetMenuItemCount(bar), 3);
@@ -207,10 +207,11 @@ TEST_F(WindowTest, MenuHasFileExitViewProfilePlanFollowUnitsAndHelpAboutWithAcce
     EXPECT_EQ(MenuText(GetSubMenu(bar, 1), 1), L"Descent p&lan\tF3");
     EXPECT_EQ(MenuText(GetSubMenu(bar, 1), 2), L"&Follow simulator");
     EXPECT_EQ(MenuText(GetSubMenu(bar, 1), 3), L"&Units\u2026");
+    EXPECT_EQ(MenuText(GetSubMenu(bar, 1), 4), L"&Second screen\u2026");
     EXPECT_EQ(MenuText(bar, 2), L"&Help");
     EXPECT_EQ(MenuText(GetSubMenu(bar, 2), 0), L"&About");
     EXPECT_EQ(GetMenuItemCount(GetSubMenu(bar, 0)), 1);
-    EXPECT_EQ(GetMenuItemCount(GetSubMenu(bar, 1)), 4);
+    EXPECT_EQ(GetMenuItemCount(GetSubMenu(bar, 1)), 5);
     EXPECT_EQ(GetMenuItemCount(GetSubMenu(bar, 2)), 1);
 }
 

@@ -1,0 +1,122 @@
+// The Second screen dialog opened on the real window from View, over the test's own interfaces:
+// every one served is a loopback address, the others are only texts in a list.
+#pragma once
+
+#include "app/about/win32/tests/step_driver.h"
+#include "app/form/page_form.h"
+#include "app/win32/tests/window_fixture.h"
+#include "win32/message_loop.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tarnwick::test {
+
+using P = PageControlId;
+using Rows = std::vector<std::pair<std::wstring, bool>>;
+
+class PageDialogTest : public WindowTest {
+protected:
+    void OpenWithTestInterfaces() {
+        Open();
+        window->SetPageInterfaces([this] { return interfaces; });
+    }
+    // View > Second screen by the keyboard, then `steps` inside the dialog; the last must close
+    // it.
+    void InDialog(std::vector<std::function<void()>> steps) {
+        steps.insert(steps.begin(), {[] { PressKeys({VK_MENU, 'V'}); }, [] { PressKeys({'S'}); }});
+        // The last key may still be on its way when the step's timer comes: the dialog takes it
+        // here, a few seconds at most, or the driver finds it open and closes it.
+        steps.push_back([this] {
+            MSG message;
+            for (const ULONGLONG started = GetTickCount64();
+                 Dialog() != nullptr && GetTickCount64() - started < 5000;) {
+                MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+                while (Dialog() != nullptr && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+                    if (!IsDialogMessageW(Dialog(), &message)) {
+                        TranslateMessage(&message);
+                        DispatchMessageW(&message);
+                    }
+            }
+        });
+        StepDriver driver(std::move(steps));
+        driver.Start();
+        MSG message;
+        for (const ULONGLONG started = GetTickCount64(); !driver.Finished() &&
+                                                         GetTickCount64() - started < 30000 &&
+                                                         GetMessageW(&message, nullptr, 0, 0) > 0;)
+            DispatchForWindow(window->Handle(), message);
+        EXPECT_TRUE(driver.Finished());
+        Settle();
+    }
+    HWND Dialog() const {
+        const auto dialogs = DialogsOwnedBy(window->Handle());
+        return dialogs.size() == 1 ? dialogs[0] : nullptr;
+    }
+    HWND Item(P id) const { return GetDlgItem(Dialog(), static_cast<int>(id)); }
+    std::wstring Text(P id) const { return WindowText(Item(id)); }
+    bool Checked(P id) const { return SendMessageW(Item(id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+    void Click(P id) const { SendMessageW(Item(id), BM_CLICK, 0, 0); }
+    void SetPort(const wchar_t* text) const { SetWindowTextW(Item(P::txtPort), text); }
+    // Each row's text and whether it is ticked.
+    Rows ListRows() const {
+        HWND list = Item(P::lstInterfaces);
+        Rows rows;
+        for (int i = 0; i < ListView_GetItemCount(list); ++i) {
+            wchar_t text[128] = {};
+            ListView_GetItemText(list, i, 0, text, 128);
+            const auto state = SendMessageW(list, LVM_GETITEMSTATE, i, LVIS_STATEIMAGEMASK);
+            rows.emplace_back(text, (state >> 12) == 2);
+        }
+        return rows;
+    }
+    void Tick(int row, bool on) const { ListView_SetCheckState(Item(P::lstInterfaces), row, on); }
+    // What the store holds of the page, the main window's own settings left out.
+    std::map<MemorySettingsStore::Address, std::wstring> PageValues() const {
+        std::map<MemorySettingsStore::Address, std::wstring> values;
+        for (const auto& [address, value] : memory.values)
+            if (std::get<1>(address) == L"page")
+                values[address] = value;
+        return values;
+    }
+    std::wstring Stored(const wchar_t* key) {
+        const auto found = memory.values.find({L"Tarnwick", L"page", key});
+        return found == memory.values.end() ? L"<none>" : found->second;
+    }
+    std::wstring Clipboard() const {
+        std::wstring text;
+        if (!OpenClipboard(nullptr))
+            return L"<not opened>";
+        if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+            if (const auto* locked = static_cast<const wchar_t*>(GlobalLock(data))) {
+                text = locked;
+                GlobalUnlock(data);
+            }
+        }
+        CloseClipboard();
+        return text;
+    }
+
+    std::vector<PageInterface> interfaces{
+        {L"Test loopback", "127.0.0.2"},
+        {L"Office", "10.1.2.3"},
+        {L"Wi-Fi", "169.254.3.4"},
+    };
+};
+
+// The key a line of the addresses carries.
+inline std::string KeyIn(const std::wstring& addresses) {
+    const auto at = addresses.find(L"?key=");
+    if (at == std::wstring::npos || at + 5 + 9 > addresses.size())
+        return "";
+    const std::wstring key = addresses.substr(at + 5, 9);
+    return std::string(key.begin(), key.end());
+}
+
+} // namespace tarnwick::test
