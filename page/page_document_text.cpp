@@ -217,8 +217,14 @@ dd {
   line-height: 1.15;
   font-variant-numeric: tabular-nums;
   overflow-wrap: anywhere;
+  white-space: nowrap; /* a number read in two pieces is read wrong */
 }
-dd.words { font-size: calc(var(--value) * 0.55); line-height: 1.15; }
+dd.words { font-size: calc(var(--value) * 0.55); line-height: 1.15; white-space: normal; }
+/* Three across, a number of seven characters (-2000.0) still fits its tile on a phone: a third
+   of the width less the gaps, the tile's padding and its edges, in the widest digits there are. */
+.classic dd {
+  font-size: min(var(--value), calc((min(100vw, 1600px) - 4 * var(--gap)) / 15 - 0.3rem));
+}
 dd:empty::before { content: "\2013"; content: "\2013" / ""; color: var(--muted); font-weight: 400; }
 
 /* The picture: the server draws it at this box's size; its inks take the theme's colours. */
@@ -341,9 +347,16 @@ constexpr char kMiddle[] = R"html(</style>
 constexpr char kScript[] = R"js(
 "use strict";
 (() => {
-  const silenceLimit = 5000; // ms without an event before "not answering"
+  // ms without an event before "not answering": a beat comes every 2 s, and the watch looks
+  // every quarter second, so that it is said within 5 s of the last event.
+  const silenceLimit = 4750;
   const deadLimit = 12000; // ms without an event before a stream is given up and opened anew
-  const closedRetry = 2000; // ms between attempts once a stream is closed for good
+  // A stream closed for good (a 403 for an old key, a 503) is tried again 2 s on, three times,
+  // then after twice as long each time up to 30 s: every try with an old key counts at the
+  // server, which refuses an address for a minute after 20 wrong keys in one.
+  const closedRetry = 2000; // ms
+  const closedRetriesAtFirst = 3;
+  const closedRetryLongest = 30000; // ms
   const resizeDelay = 300; // ms the picture's size must rest before it counts
   const resizeSlack = 8; // px either way the picture may change without a new stream
   const planFigures = 8; // as the windows show them: their places are laid out before the first
@@ -372,6 +385,7 @@ constexpr char kScript[] = R"js(
   let openedAt = 0;
   let lastEvent = performance.now();
   let reopenTimer = 0;
+  let closedTries = 0; // since a stream last opened
   let resizeTimer = 0;
   let ended = false;
   let cueWords = "";
@@ -387,8 +401,8 @@ constexpr char kScript[] = R"js(
   // The stream.
 
   function pictureSize() {
-    const box = picture.getBoundingClientRect();
-    return { w: Math.max(0, Math.floor(box.width)), h: Math.max(0, Math.floor(box.height)) };
+    // Inside its border: the picture is drawn at the size it is shown, unscaled.
+    return { w: Math.max(0, picture.clientWidth), h: Math.max(0, picture.clientHeight) };
   }
 
   function open() {
@@ -403,6 +417,9 @@ constexpr char kScript[] = R"js(
     const mine = (handler) => (event) => {
       if (stream === source) handler(event);
     };
+    stream.addEventListener("open", mine(() => {
+      closedTries = 0;
+    }));
     stream.addEventListener("snapshot", mine((event) => {
       heard();
       showSnapshot(event.data);
@@ -416,7 +433,10 @@ constexpr char kScript[] = R"js(
   }
 
   function reopenLater() {
-    if (!reopenTimer && !ended) reopenTimer = setTimeout(open, closedRetry);
+    if (reopenTimer || ended) return;
+    const doublings = Math.max(0, closedTries - closedRetriesAtFirst + 1);
+    closedTries += 1;
+    reopenTimer = setTimeout(open, Math.min(closedRetryLongest, closedRetry * 2 ** doublings));
   }
 
   function heard() {
@@ -601,7 +621,7 @@ constexpr char kScript[] = R"js(
 
   if ("ResizeObserver" in window) new ResizeObserver(sizeChanged).observe(picture);
   else window.addEventListener("resize", sizeChanged);
-  setInterval(watch, 500);
+  setInterval(watch, 250);
   open();
 })();
 )js";
