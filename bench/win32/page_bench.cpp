@@ -11,6 +11,7 @@
 #include <winsock2.h>
 #include <ws2tcpip.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <string>
@@ -191,6 +192,52 @@ double CpuOver(const Program& tarnwick, double seconds) {
     return 100.0 * (cpu() - before) / (NowMs() - started);
 }
 
+// The longest a message waits for the window over a span, asked again and again.
+double LongestAnswer(HWND window, double seconds) {
+    double longest = 0;
+    const double started = NowMs();
+    while (NowMs() - started < seconds * 1000) {
+        const double asked = NowMs();
+        DWORD_PTR result = 0;
+        SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &result);
+        longest = std::max(longest, NowMs() - asked);
+        Sleep(1);
+    }
+    return longest;
+}
+
+// 200 requests for the page a second, each on a connection of its own, while the window is asked
+// again and again; against the same asking with no requests.
+bool MeasureRequests(const Program& tarnwick, u_short port, bool quick) {
+    const double seconds = quick ? 3 : 20;
+    const double idle = LongestAnswer(tarnwick.Window(), seconds);
+    std::atomic<bool> stop{false};
+    std::atomic<int> answered{0};
+    std::thread load([&] {
+        const std::string request = "GET / HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
+                                    "\r\nConnection: close\r\n\r\n";
+        const double started = NowMs();
+        for (int sent = 0; !stop; ++sent) {
+            Socket client;
+            std::string page;
+            if (client.Connect(port) && client.Send(request) &&
+                client.ReadUntil(page, "</html>", 1))
+                ++answered;
+            const double next = started + 5.0 * (sent + 1); // 200 a second
+            Sleep(static_cast<DWORD>(std::max(0.0, next - NowMs())));
+        }
+    });
+    const double loaded = LongestAnswer(tarnwick.Window(), seconds);
+    stop = true;
+    load.join();
+    if (answered < static_cast<int>(seconds * 100)) {
+        std::fprintf(stderr, "bench: only %d page requests were answered\n", answered.load());
+        return false;
+    }
+    Row("longest answer with 200 page requests a second", loaded, idle, "ms", "value:50");
+    return true;
+}
+
 bool MeasureFollowers(const Program& tarnwick, u_short port, bool quick) {
     SendMessageW(tarnwick.Control(static_cast<int>(ControlId::optDistDME1)), BM_CLICK, 0, 0);
     SendMessageW(tarnwick.Control(static_cast<int>(ControlId::optDME1)), BM_CLICK, 0, 0);
@@ -226,7 +273,8 @@ bool MeasurePage(const std::wstring& tarnwickPath, bool quick) {
         std::string output;
         Program tarnwick;
         ok = port != 0 && standin.Start("--fly", output) && tarnwick.Start(tarnwickPath) &&
-             MeasureLatency(tarnwick, port, quick) && MeasureFollowers(tarnwick, port, quick);
+             MeasureLatency(tarnwick, port, quick) && MeasureRequests(tarnwick, port, quick) &&
+             MeasureFollowers(tarnwick, port, quick);
     }
     SavePageSettings(store, PageSettings{}); // the page off again, as the other figures have it
     WSACleanup();
