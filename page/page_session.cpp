@@ -203,9 +203,11 @@ void Session::Answer(int status, bool keepAlive, bool headOnly, std::string_view
 // behind alone.
 void Session::GuardWrite() {
     writing_ = true;
+    // A time that ran out just as its write ended must not end the write after it.
+    const unsigned write = ++writes_;
     writeTimer_.expires_after(server_.Limits().writeTime);
-    writeTimer_.async_wait([self = shared_from_this()](ErrorCode error) {
-        if (!error)
+    writeTimer_.async_wait([self = shared_from_this(), write](ErrorCode error) {
+        if (!error && self->writing_ && self->writes_ == write)
             self->Close();
     });
 }

@@ -53,6 +53,7 @@ private:
     std::string out_;
     bool timedOut_ = false;
     bool writing_ = false;
+    unsigned writes_ = 0; // each write's number, which its time names
     bool closeAfterWrite_ = false;
     bool endAfterWrite_ = false; // the stream's last chunk, then the end
     bool readNextAfterWrite_ = false;
