@@ -1,6 +1,8 @@
 // The Second screen dialog's design table, its settings, the interfaces ticked and the addresses.
 #include "app/form/page_form.h"
 
+#include "app/form/dialog_layout.h"
+
 #include "page/page_gate.h"
 
 #include "settings/last_settings.h"
@@ -107,17 +109,7 @@ std::span<const ControlDesign> PageControls() {
 }
 
 PixelRect PageControlRect(const ControlDesign& control, unsigned dpi) {
-    int left = control.left;
-    int top = control.top;
-    for (const ControlDesign& frame : kPageControls) {
-        if (control.frame != DesignId{} && frame.id == control.frame) {
-            left += frame.left;
-            top += frame.top;
-        }
-    }
-    const int x = TwipsToPixels(left, dpi);
-    const int y = TwipsToPixels(top, dpi);
-    return {x, y, x + TwipsToPixels(control.width, dpi), y + TwipsToPixels(control.height, dpi)};
+    return DialogControlRect(kPageControls, control, dpi);
 }
 
 PixelSize PageClientSize(unsigned dpi) {

@@ -1,6 +1,8 @@
 // The Units dialog's design table, its settings, the unit captions and the inputs carried over.
 #include "app/form/units_form.h"
 
+#include "app/form/dialog_layout.h"
+
 #include "calc/number_text.h"
 #include "settings/last_settings.h"
 
@@ -57,17 +59,7 @@ std::span<const ControlDesign> UnitsControls() {
 }
 
 PixelRect UnitsControlRect(const ControlDesign& control, unsigned dpi) {
-    int left = control.left;
-    int top = control.top;
-    for (const ControlDesign& frame : kUnitsControls) {
-        if (control.frame != DesignId{} && frame.id == control.frame) {
-            left += frame.left;
-            top += frame.top;
-        }
-    }
-    const int x = TwipsToPixels(left, dpi);
-    const int y = TwipsToPixels(top, dpi);
-    return {x, y, x + TwipsToPixels(control.width, dpi), y + TwipsToPixels(control.height, dpi)};
+    return DialogControlRect(kUnitsControls, control, dpi);
 }
 
 PixelSize UnitsClientSize(unsigned dpi) {

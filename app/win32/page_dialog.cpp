@@ -76,7 +76,6 @@ private:
     void OnCommand(int id, int notification);
     void OnListChanged(const NMLISTVIEW& change);
     void ApplyDpi(UINT dpi);
-    void PlaceOverOwner(UINT dpi);
     // The interfaces read again, and the list made again when they are not those it shows.
     void RefreshInterfaces(bool always);
     // The option checked is its group's tab stop; the list is for the network only.
@@ -194,7 +193,7 @@ bool PageDialog::OnInitDialog() {
     CheckNetwork(settings_.network);
     ShowAddresses();
     watch_ = std::make_unique<page::AddressChangeWatch>(window_, kPageInterfacesChanged);
-    PlaceOverOwner(dpi);
+    PlaceDialogOverOwner(window_, PageClientSize(dpi), dpi);
     SendMessageW(window_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Control(C::chkServe)), TRUE);
     return FALSE; // the focus is set
 }
@@ -335,31 +334,6 @@ void PageDialog::ApplyDpi(UINT dpi) {
     }
     ListView_SetColumnWidth(Control(C::lstInterfaces), 0, LVSCW_AUTOSIZE_USEHEADER);
     font_ = std::move(font); // only now that no control uses the old one
-}
-
-// Centred over the main window's frame, as a small dialog of its own, and whole on the screen
-// the main window is on: it is taller than the main window, which may sit at the screen's top.
-void PageDialog::PlaceOverOwner(UINT dpi) {
-    const PixelSize client = PageClientSize(dpi);
-    RECT rect{0, 0, client.width, client.height};
-    AdjustWindowRectExForDpi(&rect, static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE)),
-                             FALSE, static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_EXSTYLE)),
-                             dpi);
-    const int width = rect.right - rect.left;
-    const int height = rect.bottom - rect.top;
-    HWND ownerWindow = GetWindow(window_, GW_OWNER);
-    RECT owner{};
-    GetWindowRect(ownerWindow, &owner);
-    LONG left = (owner.left + owner.right - width) / 2;
-    LONG top = (owner.top + owner.bottom - height) / 2;
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    if (GetMonitorInfoW(MonitorFromWindow(ownerWindow, MONITOR_DEFAULTTONEAREST), &monitor)) {
-        const RECT& work = monitor.rcWork;
-        left = std::max(work.left, std::min(left, work.right - width));
-        top = std::max(work.top, std::min(top, work.bottom - height));
-    }
-    SetWindowPos(window_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 } // namespace

@@ -49,7 +49,6 @@ private:
     bool OnInitDialog();
     void OnCommand(int id, int notification);
     void ApplyDpi(UINT dpi);
-    void PlaceOverOwner(UINT dpi);
     // Checks the options that say `units`; the checked option of each group is its tab stop.
     void Check(const Units& units);
     HWND Control(C id) const { return GetDlgItem(window_, static_cast<int>(id)); }
@@ -107,7 +106,7 @@ bool UnitsDialog::OnInitDialog() {
     }
     SendMessageW(Control(C::btnOK), BM_SETSTYLE, BS_DEFPUSHBUTTON, FALSE);
     Check(units_);
-    PlaceOverOwner(dpi);
+    PlaceDialogOverOwner(window_, UnitsClientSize(dpi), dpi);
     SendMessageW(window_, WM_NEXTDLGCTL,
                  reinterpret_cast<WPARAM>(Control(OptionsFor(units_).altitude)), TRUE);
     return FALSE; // the focus is set
@@ -168,22 +167,6 @@ void UnitsDialog::ApplyDpi(UINT dpi) {
         PlaceWindow(control, UnitsControlRect(design, dpi));
     }
     font_ = std::move(font); // only now that no control uses the old one
-}
-
-// Centred over the main window's frame, as a small dialog of its own.
-void UnitsDialog::PlaceOverOwner(UINT dpi) {
-    const PixelSize client = UnitsClientSize(dpi);
-    RECT rect{0, 0, client.width, client.height};
-    AdjustWindowRectExForDpi(&rect, static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE)),
-                             FALSE, static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_EXSTYLE)),
-                             dpi);
-    const int width = rect.right - rect.left;
-    const int height = rect.bottom - rect.top;
-    RECT owner{};
-    GetWindowRect(GetWindow(window_, GW_OWNER), &owner);
-    SetWindowPos(window_, nullptr, (owner.left + owner.right - width) / 2,
-                 (owner.top + owner.bottom - height) / 2, width, height,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 } // namespace

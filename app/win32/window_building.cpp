@@ -155,4 +155,25 @@ SIZE MainWindowSize(DWORD style, DWORD exStyle, UINT dpi, bool withPanel) {
     return {rect.right - rect.left, rect.bottom - rect.top};
 }
 
+void PlaceDialogOverOwner(HWND dialog, PixelSize client, UINT dpi) {
+    RECT rect{0, 0, client.width, client.height};
+    AdjustWindowRectExForDpi(&rect, static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_STYLE)), FALSE,
+                             static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_EXSTYLE)), dpi);
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    HWND ownerWindow = GetWindow(dialog, GW_OWNER);
+    RECT owner{};
+    GetWindowRect(ownerWindow, &owner);
+    LONG left = (owner.left + owner.right - width) / 2;
+    LONG top = (owner.top + owner.bottom - height) / 2;
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (GetMonitorInfoW(MonitorFromWindow(ownerWindow, MONITOR_DEFAULTTONEAREST), &monitor)) {
+        const RECT& work = monitor.rcWork;
+        left = std::max(work.left, std::min(left, work.right - width));
+        top = std::max(work.top, std::min(top, work.bottom - height));
+    }
+    SetWindowPos(dialog, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 } // namespace tarnwick

@@ -37,4 +37,9 @@ UniqueAccelerators CreateMainAccelerators();
 // panel below it or without.
 SIZE MainWindowSize(DWORD style, DWORD exStyle, UINT dpi, bool withPanel);
 
+// A small dialog sized for its designed client area, centred over its owner's frame and whole on
+// the owner's screen: a dialog taller than the main window would start partly off a screen
+// whose top the main window sits at.
+void PlaceDialogOverOwner(HWND dialog, PixelSize client, UINT dpi);
+
 } // namespace tarnwick
