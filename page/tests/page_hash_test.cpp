@@ -1,5 +1,6 @@
 // SHA-256 against FIPS 180-4's examples and digests of every padding case, base64 against
-// RFC 4648's, and both together against the Content-Security-Policy specification's example.
+// RFC 4648's, and both together against the hash-source example of Content Security Policy
+// Level 3.
 #include "page/page_hash.h"
 
 #include <gtest/gtest.h>
@@ -90,7 +91,7 @@ TEST(PageHash, Base64OfTheStandardTexts) {
     EXPECT_EQ(Base64(high), "+/+/");
 }
 
-// The hash-source example of the CSP specification (and MDN's).
+// The hash-source example Content Security Policy Level 3 gives (and MDN too).
 TEST(PageHash, AScriptsHashAsAPolicyNamesIt) {
     const Sha256Digest digest = Sha256("alert('Hello, world.');");
     EXPECT_EQ(Base64(digest), "qznLcsROx4GACP2dm0UCKCzCG+HiZ1guq6ZZDob/Tng=");
