@@ -9,6 +9,8 @@
 
 #include <windows.h>
 
+#include <cstddef>
+
 namespace tarnwick {
 
 // Where the system puts a new top-level window when the program has no place for it.
@@ -56,12 +58,23 @@ protected:
         return window_ != nullptr;
     }
 
-    // Runs a modal dialog from `dialogTemplate` over `owner` with this object as its handler from
-    // WM_INITDIALOG on, and returns once it has ended.
-    INT_PTR RunModalDialog(HINSTANCE instance, const DLGTEMPLATE& dialogTemplate, HWND owner) {
+    // Runs a modal dialog over `owner` with this object as its handler from WM_INITDIALOG on, and
+    // returns once it has ended. Its template has no controls, which the dialog makes from its
+    // design table at WM_INITDIALOG, at its DPI; a fixed frame without minimize or maximize box,
+    // owned and without WS_EX_APPWINDOW, it stays out of the task bar.
+    INT_PTR RunModalDialog(HWND owner) {
+        struct EmptyTemplate {
+            DLGTEMPLATE header;
+            WORD menu;
+            WORD windowClass;
+            WORD title;
+        };
+        static_assert(offsetof(EmptyTemplate, menu) == sizeof(DLGTEMPLATE));
+        constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+        alignas(DWORD) const EmptyTemplate dialogTemplate{{kStyle, 0, 0, 0, 0, 0, 0}, 0, 0, 0};
         const INT_PTR result =
-            DialogBoxIndirectParamW(instance, &dialogTemplate, owner, &DialogProc,
-                                    reinterpret_cast<LPARAM>(static_cast<T*>(this)));
+            DialogBoxIndirectParamW(GetModuleHandleW(nullptr), &dialogTemplate.header, owner,
+                                    &DialogProc, reinterpret_cast<LPARAM>(static_cast<T*>(this)));
         window_ = nullptr;
         return result;
     }

@@ -25,18 +25,6 @@ namespace {
 
 using C = PageControlId;
 
-// No controls: they are made from the design table when the dialog starts, at its DPI.
-struct DialogTemplate {
-    DLGTEMPLATE header;
-    WORD menu;
-    WORD windowClass;
-    WORD title;
-};
-static_assert(offsetof(DialogTemplate, menu) == sizeof(DLGTEMPLATE));
-
-// Owned and without WS_EX_APPWINDOW: it stays out of the task bar.
-constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-
 void FreeGlobal(HGLOBAL memory) {
     GlobalFree(memory);
 }
@@ -113,8 +101,7 @@ private:
 };
 
 std::optional<PageDialogResult> PageDialog::ShowModal(HWND owner) {
-    alignas(DWORD) const DialogTemplate dialogTemplate{{kDialogStyle, 0, 0, 0, 0, 0, 0}, 0, 0, 0};
-    RunModalDialog(GetModuleHandleW(nullptr), dialogTemplate.header, owner);
+    RunModalDialog(owner);
     if (!chosen_)
         return std::nullopt;
     return PageDialogResult{settings_, key_};

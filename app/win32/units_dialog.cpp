@@ -18,18 +18,6 @@ namespace {
 
 using C = UnitsControlId;
 
-// No controls: they are made from the design table when the dialog starts, at its DPI.
-struct DialogTemplate {
-    DLGTEMPLATE header;
-    WORD menu;
-    WORD windowClass;
-    WORD title;
-};
-static_assert(offsetof(DialogTemplate, menu) == sizeof(DLGTEMPLATE));
-
-// Owned and without WS_EX_APPWINDOW: it stays out of the task bar.
-constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-
 // The options of one choice, the first starting its group.
 constexpr std::array<std::array<C, 2>, 3> kGroups{{
     {C::optFeet, C::optMetres},
@@ -63,8 +51,7 @@ private:
 };
 
 std::optional<Units> UnitsDialog::ShowModal(HWND owner) {
-    alignas(DWORD) const DialogTemplate dialogTemplate{{kDialogStyle, 0, 0, 0, 0, 0, 0}, 0, 0, 0};
-    RunModalDialog(GetModuleHandleW(nullptr), dialogTemplate.header, owner);
+    RunModalDialog(owner);
     return chosen_ ? std::optional(units_) : std::nullopt;
 }
 

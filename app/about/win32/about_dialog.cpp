@@ -17,19 +17,7 @@
 namespace tarnwick {
 namespace {
 
-// No controls: they are made from the design table when the dialog starts, at its DPI.
-struct DialogTemplate {
-    DLGTEMPLATE header;
-    WORD menu;
-    WORD windowClass;
-    WORD title;
-};
-static_assert(offsetof(DialogTemplate, menu) == sizeof(DLGTEMPLATE));
 static_assert(cmdOK == IDOK);
-
-// A fixed dialog frame without minimize or maximize box. Owned and without WS_EX_APPWINDOW, it
-// stays out of the task bar.
-constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 
 DWORD StyleOf(AboutKind kind) {
     switch (kind) {
@@ -91,8 +79,7 @@ private:
 } // namespace
 
 void AboutDialog::ShowModal(HWND owner) {
-    alignas(DWORD) const DialogTemplate dialogTemplate{{kDialogStyle, 0, 0, 0, 0, 0, 0}, 0, 0, 0};
-    RunModalDialog(GetModuleHandleW(nullptr), dialogTemplate.header, owner);
+    RunModalDialog(owner);
     controls_ = {};
 }
 

@@ -2,10 +2,8 @@
 // every one served is a loopback address, the others are only texts in a list.
 #pragma once
 
-#include "app/about/win32/tests/step_driver.h"
 #include "app/form/page_form.h"
-#include "app/win32/tests/window_fixture.h"
-#include "win32/message_loop.h"
+#include "app/win32/tests/view_dialog_fixture.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -21,44 +19,13 @@ namespace tarnwick::test {
 using P = PageControlId;
 using Rows = std::vector<std::pair<std::wstring, bool>>;
 
-class PageDialogTest : public WindowTest {
+class PageDialogTest : public ViewDialogTest {
 protected:
     void OpenWithTestInterfaces() {
         Open();
         window->SetPageInterfaces([this] { return interfaces; });
     }
-    // View > Second screen by the keyboard, then `steps` inside the dialog; the last must close
-    // it.
-    void InDialog(std::vector<std::function<void()>> steps) {
-        steps.insert(steps.begin(), {[] { PressKeys({VK_MENU, 'V'}); }, [] { PressKeys({'S'}); }});
-        // The last key may still be on its way when the step's timer comes: the dialog takes it
-        // here, a few seconds at most, or the driver finds it open and closes it.
-        steps.push_back([this] {
-            MSG message;
-            for (const ULONGLONG started = GetTickCount64();
-                 Dialog() != nullptr && GetTickCount64() - started < 5000;) {
-                MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-                while (Dialog() != nullptr && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
-                    if (!IsDialogMessageW(Dialog(), &message)) {
-                        TranslateMessage(&message);
-                        DispatchMessageW(&message);
-                    }
-            }
-        });
-        StepDriver driver(std::move(steps));
-        driver.Start();
-        MSG message;
-        for (const ULONGLONG started = GetTickCount64(); !driver.Finished() &&
-                                                         GetTickCount64() - started < 30000 &&
-                                                         GetMessageW(&message, nullptr, 0, 0) > 0;)
-            DispatchForWindow(window->Handle(), message);
-        EXPECT_TRUE(driver.Finished());
-        Settle();
-    }
-    HWND Dialog() const {
-        const auto dialogs = DialogsOwnedBy(window->Handle());
-        return dialogs.size() == 1 ? dialogs[0] : nullptr;
-    }
+    void InDialog(std::vector<std::function<void()>> steps) { InViewDialog('S', std::move(steps)); }
     HWND Item(P id) const { return GetDlgItem(Dialog(), static_cast<int>(id)); }
     std::wstring Text(P id) const { return WindowText(Item(id)); }
     bool Checked(P id) const { return SendMessageW(Item(id), BM_GETCHECK, 0, 0) == BST_CHECKED; }

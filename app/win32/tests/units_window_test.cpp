@@ -2,11 +2,9 @@
 // presets, Enter and Esc; the inputs carried over, the labels and headings in the chosen units,
 // fitting their places at 96, 120 and 144 dpi, the plan's lines carried over and back, and the
 // choice after a restart.
-#include "app/about/win32/tests/step_driver.h"
 #include "app/form/units_form.h"
-#include "app/win32/tests/window_fixture.h"
+#include "app/win32/tests/view_dialog_fixture.h"
 #include "win32/dpi.h"
-#include "win32/message_loop.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -20,7 +18,7 @@ namespace {
 
 using U = UnitsControlId;
 
-class UnitsTest : public WindowTest {
+class UnitsTest : public ViewDialogTest {
 protected:
     void OpenWithInputs() {
         Open();
@@ -29,37 +27,7 @@ protected:
         window->SetInputText(Field::txtAltitudeNow, L"35000");
         window->SetInputText(Field::txtAltitudeTarget, L"3000");
     }
-    // View > Units by the keyboard, then `steps` inside the dialog; the last must close it.
-    void InDialog(std::vector<std::function<void()>> steps) {
-        steps.insert(steps.begin(), {[] { PressKeys({VK_MENU, 'V'}); }, [] { PressKeys({'U'}); }});
-        // The last key may still be on its way when the step's timer comes: the dialog takes it
-        // here, a few seconds at most, or the driver finds it open and closes it.
-        steps.push_back([this] {
-            MSG message;
-            for (const ULONGLONG started = GetTickCount64();
-                 Dialog() != nullptr && GetTickCount64() - started < 5000;) {
-                MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-                while (Dialog() != nullptr && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
-                    if (!IsDialogMessageW(Dialog(), &message)) {
-                        TranslateMessage(&message);
-                        DispatchMessageW(&message);
-                    }
-            }
-        });
-        StepDriver driver(std::move(steps));
-        driver.Start();
-        MSG message;
-        for (const ULONGLONG started = GetTickCount64(); !driver.Finished() &&
-                                                         GetTickCount64() - started < 30000 &&
-                                                         GetMessageW(&message, nullptr, 0, 0) > 0;)
-            DispatchForWindow(window->Handle(), message);
-        EXPECT_TRUE(driver.Finished());
-        Settle();
-    }
-    HWND Dialog() const {
-        const auto dialogs = DialogsOwnedBy(window->Handle());
-        return dialogs.size() == 1 ? dialogs[0] : nullptr;
-    }
+    void InDialog(std::vector<std::function<void()>> steps) { InViewDialog('U', std::move(steps)); }
     HWND Item(U id) const { return GetDlgItem(Dialog(), static_cast<int>(id)); }
     bool Checked(U id) const { return SendMessageW(Item(id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
     std::vector<U> CheckedOptions() const {
