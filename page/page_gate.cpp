@@ -63,7 +63,7 @@ bool KeyMatches(std::string_view given, std::string_view key) {
     return differ == 0;
 }
 
-std::optional<std::string_view> KeyInTarget(std::string_view target) {
+std::optional<std::string_view> QueryValue(std::string_view target, std::string_view name) {
     const std::size_t query = target.find('?');
     if (query == std::string_view::npos)
         return std::nullopt;
@@ -71,11 +71,15 @@ std::optional<std::string_view> KeyInTarget(std::string_view target) {
     while (!rest.empty()) {
         const std::size_t end = std::min(rest.find('&'), rest.size());
         const std::string_view pair = rest.substr(0, end);
-        if (pair.starts_with("key="))
-            return pair.substr(4);
+        if (pair.size() > name.size() && pair.starts_with(name) && pair[name.size()] == '=')
+            return pair.substr(name.size() + 1);
         rest.remove_prefix(std::min(end + 1, rest.size()));
     }
     return std::nullopt;
+}
+
+std::optional<std::string_view> KeyInTarget(std::string_view target) {
+    return QueryValue(target, "key");
 }
 
 Verdict Judge(const RequestFacts& request, const Serving& serving) {

@@ -60,6 +60,8 @@ struct Verdict {
 // the key, on every address but the loopback (403); GET or HEAD (405); "/" or "/events" (404).
 Verdict Judge(const RequestFacts& request, const Serving& serving);
 
+// The value a target's query gives a name ("w" in "/events?w=390&h=300"), or nothing.
+std::optional<std::string_view> QueryValue(std::string_view target, std::string_view name);
 // The key the target carries in its query ("?key=K7QF-2MXD"), or nothing.
 std::optional<std::string_view> KeyInTarget(std::string_view target);
 

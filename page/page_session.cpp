@@ -33,30 +33,17 @@ void SecurityHeaders(Fields& fields) {
     fields.set(http::field::cache_control, "no-store");
 }
 
-// A number in the target's query ("?w=390&h=300"), or nothing.
+// A whole number in the target's query ("?w=390&h=300"), or nothing.
 std::optional<int> NumberInQuery(std::string_view target, std::string_view name) {
-    const std::size_t query = target.find('?');
-    if (query == std::string_view::npos)
+    const std::optional<std::string_view> digits = QueryValue(target, name);
+    int value = 0;
+    if (!digits || digits->empty())
         return std::nullopt;
-    std::string_view rest = target.substr(query + 1);
-    while (!rest.empty()) {
-        const std::size_t end = rest.find('&');
-        const std::string_view pair = rest.substr(0, end);
-        if (pair.size() > name.size() && pair.substr(0, name.size()) == name &&
-            pair[name.size()] == '=') {
-            const std::string_view digits = pair.substr(name.size() + 1);
-            int value = 0;
-            const auto [last, error] =
-                std::from_chars(digits.data(), digits.data() + digits.size(), value);
-            if (error == std::errc() && last == digits.data() + digits.size())
-                return value;
-            return std::nullopt;
-        }
-        if (end == std::string_view::npos)
-            break;
-        rest = rest.substr(end + 1);
-    }
-    return std::nullopt;
+    const auto [last, error] =
+        std::from_chars(digits->data(), digits->data() + digits->size(), value);
+    if (error != std::errc() || last != digits->data() + digits->size())
+        return std::nullopt;
+    return value;
 }
 
 bool OnLoopback(const asio::ip::tcp::socket& socket) {
