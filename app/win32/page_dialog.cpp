@@ -162,10 +162,6 @@ bool PageDialog::OnInitDialog() {
         }
     }
     SendMessageW(Control(C::btnOK), BM_SETSTYLE, BS_DEFPUSHBUTTON, FALSE);
-    // A read-only box takes no new line: Enter there is OK's, as everywhere in the dialog.
-    HWND addresses = Control(C::txtAddresses);
-    SetWindowLongPtrW(addresses, GWL_STYLE,
-                      GetWindowLongPtrW(addresses, GWL_STYLE) & ~LONG_PTR{ES_WANTRETURN});
     HWND list = Control(C::lstInterfaces);
     SetWindowLongPtrW(list, GWL_STYLE, GetWindowLongPtrW(list, GWL_STYLE) | LVS_NOCOLUMNHEADER);
     ListView_SetExtendedListViewStyle(list, LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);

@@ -53,11 +53,14 @@ ControlClass ClassOf(const ControlDesign& control) {
         return LabelClass(control.note);
     case ControlKind::TextBox:
         return {L"EDIT", box | BoxRole(control.note), WS_EX_CLIENTEDGE};
-    case ControlKind::MultiLineBox: // lines as typed, unwrapped however narrow
+    case ControlKind::MultiLineBox: { // lines as typed, unwrapped however narrow
+        // Enter makes a new line where one can be typed; in a read-only box it is the default
+        // button's, as everywhere else in its window.
+        const DWORD enter = control.note == ControlNote::ReadOnly ? 0 : ES_WANTRETURN;
         return {L"EDIT",
-                box | BoxRole(control.note) | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL |
-                    WS_VSCROLL,
+                box | BoxRole(control.note) | ES_MULTILINE | enter | ES_AUTOVSCROLL | WS_VSCROLL,
                 WS_EX_CLIENTEDGE};
+    }
     case ControlKind::Button:
         return {L"BUTTON", DWORD{BS_PUSHBUTTON} | tabStop, 0};
     case ControlKind::Frame:
