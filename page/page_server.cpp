@@ -53,7 +53,7 @@ std::wstring StartFailureText(StartFailure failure, std::uint16_t port) {
     case StartFailure::portInUse:
         return L"Port " + number + L" is in use by another program: choose another";
     case StartFailure::noAddress:
-        return L"No network interface to serve on";
+        return kNoInterfaceText;
     case StartFailure::other:
         break;
     }

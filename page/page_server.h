@@ -33,6 +33,9 @@ struct ServerPlan {
 
 enum class StartFailure { none, portInUse, noAddress, other };
 
+// Also what the Second screen dialog says when the network is chosen with nothing to serve on.
+inline constexpr wchar_t kNoInterfaceText[] = L"No network interface to serve on";
+
 // The words for a failure to start, as the dialog shows them.
 std::wstring StartFailureText(StartFailure failure, std::uint16_t port);
 

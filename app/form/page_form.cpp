@@ -214,7 +214,7 @@ std::optional<std::uint16_t> PortFromText(std::wstring_view text) {
 std::wstring PageSettingsProblem(const PageSettings& settings,
                                  std::span<const PageInterface> interfaces) {
     if (settings.serve && settings.network && ServedAddresses(settings, interfaces).size() < 2)
-        return kNoInterfaceText;
+        return page::kNoInterfaceText;
     return L"";
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/form/control_design.h"
 #include "base/geometry.h"
+#include "page/page_server.h"
 #include "settings/settings_store.h"
 
 #include <cstdint>
@@ -102,7 +103,6 @@ std::wstring PageAddressesText(const PageSettings& settings,
 std::optional<std::uint16_t> PortFromText(std::wstring_view text);
 
 inline constexpr wchar_t kPortProblemText[] = L"The port must be a whole number from 1024 to 65535";
-inline constexpr wchar_t kNoInterfaceText[] = L"No network interface to serve on";
 
 // What keeps the settings from being applied, before the server is tried: nothing to serve on
 // when the network is chosen. Empty when nothing does.
