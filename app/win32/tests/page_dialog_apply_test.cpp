@@ -1,8 +1,6 @@
 // What the Second screen dialog's OK keeps and its Cancel does not: the choices and the key
 // stored, a port or a network that cannot be served said in words with nothing stored, a port
 // in use, and an apply that fails.
-#include <winsock2.h>
-
 #include "app/win32/page_dialog.h"
 #include "app/win32/tests/page_dialog_fixture.h"
 #include "page/win32/page_key.h"
@@ -41,6 +39,7 @@ TEST_F(PageDialogTest, CancelChangesNothingAndKeepsTheOldKey) {
 
 TEST_F(PageDialogTest, OKStoresTheChoicesAndTheNewKeyForTheNextTime) {
     page::SavePageKey(memory, "K7QF-2MXD");
+    const std::wstring port = FreePort();
     OpenWithTestInterfaces();
     std::string newKey;
     InDialog({[&] {
@@ -48,7 +47,7 @@ TEST_F(PageDialogTest, OKStoresTheChoicesAndTheNewKeyForTheNextTime) {
         Click(P::optNetwork);
         Tick(0, true);
         Tick(1, false);
-        SetPort(L"38122");
+        SetPort(port.c_str());
         Click(P::btnNewKey);
         newKey = KeyIn(Text(P::txtAddresses));
         EXPECT_NE(newKey, "K7QF-2MXD");
@@ -57,7 +56,7 @@ TEST_F(PageDialogTest, OKStoresTheChoicesAndTheNewKeyForTheNextTime) {
     }});
     EXPECT_EQ(Stored(L"serve"), L"1");
     EXPECT_EQ(Stored(L"network"), L"1");
-    EXPECT_EQ(Stored(L"port"), L"38122");
+    EXPECT_EQ(Stored(L"port"), port);
     EXPECT_EQ(Stored(L"ticked"), L"127.0.0.2");
     EXPECT_EQ(Stored(L"unticked"), L"10.1.2.3");
     EXPECT_EQ(page::LoadOrMakePageKey(memory), newKey);
@@ -65,9 +64,9 @@ TEST_F(PageDialogTest, OKStoresTheChoicesAndTheNewKeyForTheNextTime) {
     InDialog({[&] {
         EXPECT_TRUE(Checked(P::chkServe));
         EXPECT_TRUE(Checked(P::optNetwork));
-        EXPECT_EQ(Text(P::txtAddresses),
-                  L"http://127.0.0.1:38122/\r\nhttp://127.0.0.2:38122/?key=" +
-                      std::wstring(newKey.begin(), newKey.end()));
+        EXPECT_EQ(Text(P::txtAddresses), L"http://127.0.0.1:" + port + L"/\r\nhttp://127.0.0.2:" +
+                                             port + L"/?key=" +
+                                             std::wstring(newKey.begin(), newKey.end()));
         PressKeys({VK_ESCAPE});
     }});
 }
@@ -102,13 +101,14 @@ TEST_F(PageDialogTest, APortThatIsNoPortIsSaidAndNothingIsStored) {
 
 TEST_F(PageDialogTest, NetworkWithNothingToServeOnIsSaidUntilAnInterfaceIsTicked) {
     page::SavePageKey(memory, "K7QF-2MXD");
+    const std::wstring port = FreePort();
     const auto before = PageValues();
     OpenWithTestInterfaces();
     InDialog({[&] {
                   Click(P::chkServe);
                   Click(P::optNetwork);
                   Tick(1, false);
-                  SetPort(L"38123");
+                  SetPort(port.c_str());
                   PressKeys({VK_RETURN});
               },
               [&] {
@@ -139,52 +139,22 @@ TEST_F(PageDialogTest, NetworkWithNothingToServeOnIsSaidUntilAnInterfaceIsTicked
     EXPECT_EQ(Stored(L"serve"), L"0");
 }
 
-// The test's own socket holds a port on the loopback, so the server cannot have it.
-class HeldPort {
-public:
-    explicit HeldPort(std::uint16_t port) {
-        WSADATA data{};
-        started_ = WSAStartup(MAKEWORD(2, 2), &data) == 0;
-        socket_ = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(port);
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        held_ = socket_ != INVALID_SOCKET &&
-                bind(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
-                listen(socket_, 1) == 0;
-    }
-    ~HeldPort() {
-        if (socket_ != INVALID_SOCKET)
-            closesocket(socket_);
-        if (started_)
-            WSACleanup();
-    }
-    HeldPort(const HeldPort&) = delete;
-    HeldPort& operator=(const HeldPort&) = delete;
-    bool Held() const { return held_; }
-
-private:
-    bool started_ = false;
-    SOCKET socket_ = INVALID_SOCKET;
-    bool held_ = false;
-};
-
 TEST_F(PageDialogTest, APortInUseIsSaidWithItsNumberAndNothingIsStored) {
-    const HeldPort held(38124);
+    const HeldPort held;
     ASSERT_TRUE(held.Held());
+    const std::wstring port = std::to_wstring(held.Port());
     page::SavePageKey(memory, "K7QF-2MXD");
     const auto before = PageValues();
     OpenWithTestInterfaces();
     InDialog({[&] {
                   Click(P::chkServe);
-                  SetPort(L"38124");
+                  SetPort(port.c_str());
                   PressKeys({VK_RETURN});
               },
               [&] {
                   ASSERT_NE(Dialog(), nullptr);
                   EXPECT_EQ(Text(P::lblProblem),
-                            L"Port 38124 is in use by another program: choose another");
+                            L"Port " + port + L" is in use by another program: choose another");
                   EXPECT_TRUE(Checked(P::chkServe)) << "the choices as they were";
                   EXPECT_EQ(PageValues(), before);
                   PressKeys({VK_ESCAPE});

@@ -2,12 +2,15 @@
 // every one served is a loopback address, the others are only texts in a list.
 #pragma once
 
+#include <winsock2.h>
+
 #include "app/form/page_form.h"
 #include "app/win32/tests/view_dialog_fixture.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -76,6 +79,50 @@ protected:
         {L"Wi-Fi", "169.254.3.4"},
     };
 };
+
+// A port on the loopback held by the test's own socket, the system's choice among the free ones,
+// so that the server cannot have it.
+class HeldPort {
+public:
+    HeldPort() {
+        WSADATA data{};
+        started_ = WSAStartup(MAKEWORD(2, 2), &data) == 0;
+        socket_ = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = 0;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        int size = sizeof address;
+        held_ = socket_ != INVALID_SOCKET &&
+                bind(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+                listen(socket_, 1) == 0 &&
+                getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size) == 0;
+        port_ = ntohs(address.sin_port);
+    }
+    ~HeldPort() {
+        if (socket_ != INVALID_SOCKET)
+            closesocket(socket_);
+        if (started_)
+            WSACleanup();
+    }
+    HeldPort(const HeldPort&) = delete;
+    HeldPort& operator=(const HeldPort&) = delete;
+    bool Held() const { return held_; }
+    std::uint16_t Port() const { return port_; }
+
+private:
+    bool started_ = false;
+    SOCKET socket_ = INVALID_SOCKET;
+    bool held_ = false;
+    std::uint16_t port_ = 0;
+};
+
+// A port free on the loopback now, as the text a pilot types: a fixed one could be any
+// program's, or the system's for a connection of its own.
+inline std::wstring FreePort() {
+    const HeldPort held;
+    return std::to_wstring(held.Port());
+}
 
 // The key a line of the addresses carries.
 inline std::string KeyIn(const std::wstring& addresses) {

@@ -102,6 +102,7 @@ TEST_F(PageDialogTest, TheAddressesFollowTheChoicesWithTheKey) {
 // Enter for OK, from a box of each kind.
 TEST_F(PageDialogTest, TheKeyboardReachesEveryChoiceAndEnterKeepsThem) {
     page::SavePageKey(memory, "K7QF-2MXD");
+    const std::wstring port = FreePort();
     OpenWithTestInterfaces();
     InDialog({[] {
                   PressKeys({VK_MENU, 'S'});
@@ -131,10 +132,10 @@ TEST_F(PageDialogTest, TheKeyboardReachesEveryChoiceAndEnterKeepsThem) {
               },
               [&] {
                   EXPECT_EQ(GetFocus(), Item(P::txtPort));
-                  TypeText(L"38121");
+                  TypeText(port);
               },
               [&] {
-                  EXPECT_EQ(Text(P::txtPort), L"38121") << "typed over the selected port";
+                  EXPECT_EQ(Text(P::txtPort), port) << "typed over the selected port";
                   PressKeys({VK_MENU, 'A'});
               },
               [&] {
@@ -143,7 +144,7 @@ TEST_F(PageDialogTest, TheKeyboardReachesEveryChoiceAndEnterKeepsThem) {
               }});
     EXPECT_EQ(Stored(L"serve"), L"1");
     EXPECT_EQ(Stored(L"network"), L"1");
-    EXPECT_EQ(Stored(L"port"), L"38121");
+    EXPECT_EQ(Stored(L"port"), port);
     EXPECT_EQ(Stored(L"ticked"), L"127.0.0.2");
     EXPECT_EQ(Stored(L"unticked"), L"10.1.2.3");
     EXPECT_EQ(page::LoadOrMakePageKey(memory), "K7QF-2MXD");
